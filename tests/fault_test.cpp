@@ -1,0 +1,122 @@
+// Faults in reading and writing: each ends the run promptly, with a message
+// on standard error and status 1, keeping what was already reported. Every
+// run has a time bound, so a tool that spins instead fails the test.
+#include "process.hpp"
+
+#include <csignal>
+#include <gtest/gtest.h>
+
+using namespace tarvix_test;
+
+namespace {
+
+constexpr double bound = 10;
+
+TEST(ReadFault, DirectoryNamedOnCommandLine)
+{
+    const TempDir dir;
+    const Result r = run_tarvix({.args = {dir.path()}, .timeout_seconds = bound});
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.out, dir.path() + ":\n");
+    EXPECT_EQ(r.err, "tarvix: " + dir.path() + ": Is a directory\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(ReadFault, FileWhoseReadFails)
+{
+    // Opens, but reading at offset 0 fails: nothing is mapped there.
+    const Result r = run_tarvix({.args = {"/proc/self/mem"}, .timeout_seconds = bound});
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.out, "/proc/self/mem:\n");
+    EXPECT_EQ(r.err, "tarvix: /proc/self/mem: Input/output error\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(ReadFault, StandardInputClosedOrUnreadable)
+{
+    const TempDir dir;
+    const struct {
+        const char* name;
+        Launch how;
+        const char* reason;
+    } cases[] = {
+        {"closed", {.input = Input::Closed}, "Bad file descriptor"},
+        {"directory", {.input = Input::Path, .input_path = dir.path()}, "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch how = c.how;
+        how.timeout_seconds = bound;
+        const Result r = run_tarvix(how);
+        ASSERT_FALSE(r.timed_out);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string("tarvix: standard input: ") + c.reason + "\n");
+        EXPECT_EQ(r.status, 1);
+    }
+}
+
+TEST(WriteFault, FullDiskOrClosedOutput)
+{
+    const TempDir dir;
+    const std::string texts = dir.write("texts", "@(#)one\n@(#)two\n");
+    const struct {
+        const char* name;
+        Launch how;
+        const char* reason;
+    } cases[] = {
+        // /dev/zero never ends: a tool that went on reading would hang.
+        {"header to full disk", {.args = {"/dev/zero"}, .output = Output::Path, .output_path = "/dev/full"},
+         "No space left on device"},
+        {"text from stdin to full disk", {.data = "@(#)one\n", .output = Output::Path, .output_path = "/dev/full"},
+         "No space left on device"},
+        {"text cut off by the end", {.data = "@(#)one", .output = Output::Path, .output_path = "/dev/full"},
+         "No space left on device"},
+        {"open failure line to full disk", {.args = {dir.path() + "/missing"}, .output = Output::Path, .output_path = "/dev/full"},
+         "No space left on device"},
+        {"closed output", {.args = {texts}, .output = Output::Closed}, "Bad file descriptor"},
+        {"closed output, stdin", {.data = "@(#)one\n", .output = Output::Closed}, "Bad file descriptor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch how = c.how;
+        how.timeout_seconds = bound;
+        const Result r = run_tarvix(how);
+        ASSERT_FALSE(r.timed_out);
+        EXPECT_EQ(r.err, std::string("tarvix: write error: ") + c.reason + "\n");
+        EXPECT_EQ(r.status, 1);
+    }
+}
+
+TEST(WriteFault, NothingToWriteSucceedsWithOutputClosed)
+{
+    const Result r = run_tarvix({.data = "no identification here\n", .output = Output::Closed,
+                                 .timeout_seconds = bound});
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+// An endless stream of texts into a pipe whose reader quits after one line.
+const char* const endless_into_head =
+    "yes '@(#)x' 2>/dev/null | { \"$0\"; echo \"status $?\" >&2; } | head -n 1";
+
+TEST(WriteFault, ClosedPipeEndsTheProcess)
+{
+    const Result r = run("/bin/sh", {.args = {"-c", endless_into_head, tarvix_path()},
+                                     .timeout_seconds = bound});
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.out, "\tx\n");
+    EXPECT_EQ(r.err, "status " + std::to_string(128 + SIGPIPE) + "\n");
+}
+
+TEST(WriteFault, ClosedPipeWithSigpipeIgnored)
+{
+    const Result r = run("/bin/sh", {.args = {"-c", endless_into_head, tarvix_path()},
+                                     .ignore_sigpipe = true,
+                                     .timeout_seconds = bound});
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.out, "\tx\n");
+    EXPECT_EQ(r.err, "tarvix: write error: Broken pipe\nstatus 1\n");
+}
+
+} // namespace

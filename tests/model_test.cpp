@@ -1,0 +1,108 @@
+// The tool against a reference model of the matcher on large generated
+// inputs. The model is written from the matcher's table alone, one byte at a
+// time, and shares no code with the tool.
+#include "process.hpp"
+
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace std::string_literals;
+
+using namespace tarvix_test;
+
+namespace {
+
+// States 0 to 3 count the marker bytes matched; 4 is inside a text. A byte
+// that breaks a partial match is used up.
+std::string model_report(const std::string& input)
+{
+    const char marker[4] = {'@', '(', '#', ')'};
+    std::string report;
+    int k = 0;
+    for (const char c : input) {
+        const auto b = static_cast<unsigned char>(c);
+        if (k < 4) {
+            k = b == static_cast<unsigned char>(marker[k]) ? k + 1 : 0;
+            if (k == 4)
+                report += '\t';
+        } else if (b == 0x22 || b == 0x5C || b == 0x0A || b == 0x3E || b == 0x00) {
+            report += '\n';
+            k = 0;
+        } else {
+            report += c;
+        }
+    }
+    return report;
+}
+
+// Where two reports part, with a little of each around it; empty if equal.
+std::string difference(const std::string& got, const std::string& want)
+{
+    if (got == want)
+        return {};
+    size_t i = 0;
+    while (i < got.size() && i < want.size() && got[i] == want[i])
+        ++i;
+    const size_t from = i < 40 ? 0 : i - 40;
+    return "reports differ at byte " + std::to_string(i) + " (got " +
+           std::to_string(got.size()) + " bytes, want " + std::to_string(want.size()) +
+           ")\n got:  " + ::testing::PrintToString(got.substr(from, 80)) +
+           "\n want: " + ::testing::PrintToString(want.substr(from, 80));
+}
+
+// Bytes rich in marker pieces and terminators, with whole markers planted
+// before texts short and long.
+std::string random_input(size_t size, std::uint64_t seed)
+{
+    std::mt19937_64 rng(seed);
+    const std::string pieces = "@@@(((###)))\"\\\n>\r\t\x80\xff"s + std::string(1, '\0');
+    std::string s;
+    s.reserve(size + 5000);
+    while (s.size() < size) {
+        const auto roll = rng() % 100;
+        if (roll < 45) {
+            s += pieces[rng() % pieces.size()];
+        } else if (roll < 80) {
+            s += static_cast<char>(rng() % 256);
+        } else if (roll < 95) {
+            s += "@(#)";
+        } else {
+            // A long text, to cross block boundaries from the inside.
+            s += "@(#)";
+            s.append(rng() % 3000, static_cast<char>('a' + rng() % 26));
+        }
+    }
+    return s;
+}
+
+void expect_matches_model(const std::string& input)
+{
+    const std::string want = model_report(input);
+    ASSERT_FALSE(want.empty());
+
+    const TempDir dir;
+    const std::string file = dir.write("random", input);
+    const Result named = run_tarvix({.args = {file}, .timeout_seconds = 60});
+    EXPECT_EQ(named.status, 0);
+    EXPECT_EQ(difference(named.out, file + ":\n" + want), "");
+
+    const Result piped = run_tarvix({.data = input,
+                                     .chunks = {1, 3, 1023, 4097, 65537, 511, 17},
+                                     .timeout_seconds = 60});
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(difference(piped.out, want), "");
+}
+
+TEST(Model, KnowsTheTable)
+{
+    // The model itself, on cases worked out by hand from the table.
+    EXPECT_EQ(model_report("x@(#)ab\n@@(#)no\n@@@(#)c>@(#)"), "\tab\n\tc\n\t");
+    EXPECT_EQ(model_report("@(#)a@(#)b\\"), "\ta@(#)b\n");
+}
+
+TEST(Model, RandomInputOfAFewMebibytes)
+{
+    expect_matches_model(random_input(4 << 20, 20261216));
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+#include "process.hpp"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <ftw.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tarvix_test {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void fail(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+// In the child, between fork and exec: only async-signal-safe calls.
+[[noreturn]] void exec_child(const std::string& program, const Launch& how, char* const argv[],
+                             int in_read, int out_write, int err_write)
+{
+    setpgid(0, 0); // so that a timeout can kill a whole shell pipeline
+    signal(SIGPIPE, how.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    if (!how.cwd.empty() && chdir(how.cwd.c_str()) != 0)
+        _exit(126);
+
+    switch (how.input) {
+    case Input::Data:
+        dup2(in_read, 0);
+        break;
+    case Input::Path: {
+        const int fd = open(how.input_path.c_str(), O_RDONLY);
+        if (fd < 0)
+            _exit(126);
+        dup2(fd, 0);
+        close(fd);
+        break;
+    }
+    case Input::Closed:
+        close(0);
+        break;
+    }
+    switch (how.output) {
+    case Output::Capture:
+        dup2(out_write, 1);
+        break;
+    case Output::Path: {
+        const int fd = open(how.output_path.c_str(), O_WRONLY);
+        if (fd < 0)
+            _exit(126);
+        dup2(fd, 1);
+        close(fd);
+        break;
+    }
+    case Output::Closed:
+        close(1);
+        break;
+    }
+    dup2(err_write, 2);
+    for (int fd : {in_read, out_write, err_write})
+        if (fd > 2)
+            close(fd);
+    execv(program.c_str(), argv);
+    _exit(127);
+}
+
+// The pipes below must not land on descriptors 0 to 2, which the child
+// rearranges; they would if the test itself were started with one closed.
+void ensure_standard_descriptors()
+{
+    for (int fd = 0; fd <= 2; ++fd)
+        if (fcntl(fd, F_GETFD) < 0)
+            open("/dev/null", O_RDWR);
+}
+
+void set_nonblocking(int fd)
+{
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+} // namespace
+
+Result run(const std::string& program, const Launch& how)
+{
+    // A child that quits early must not take the test process down with it
+    // when we write to its standard input.
+    signal(SIGPIPE, SIG_IGN);
+    ensure_standard_descriptors();
+
+    int in_pipe[2], out_pipe[2], err_pipe[2];
+    if (pipe2(in_pipe, O_CLOEXEC) || pipe2(out_pipe, O_CLOEXEC) || pipe2(err_pipe, O_CLOEXEC))
+        fail("pipe");
+
+    std::vector<std::string> words{program};
+    words.insert(words.end(), how.args.begin(), how.args.end());
+    std::vector<char*> argv;
+    for (auto& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid < 0)
+        fail("fork");
+    if (pid == 0)
+        exec_child(program, how, argv.data(), in_pipe[0], out_pipe[1], err_pipe[1]);
+
+    close(in_pipe[0]);
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    int in_fd = in_pipe[1];
+    if (how.input != Input::Data || how.data.empty()) {
+        close(in_fd);
+        in_fd = -1;
+    }
+    int out_fd = out_pipe[0], err_fd = err_pipe[0];
+    for (int fd : {in_fd, out_fd, err_fd})
+        if (fd >= 0)
+            set_nonblocking(fd);
+
+    Result result;
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(how.timeout_seconds));
+    size_t written = 0, chunk = 0;
+    char buf[65536];
+
+    auto drain = [&](int& fd, std::string& into) {
+        for (;;) {
+            const ssize_t n = read(fd, buf, sizeof buf);
+            if (n > 0) {
+                into.append(buf, static_cast<size_t>(n));
+                continue;
+            }
+            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+                return;
+            close(fd);
+            fd = -1;
+            return;
+        }
+    };
+
+    while (in_fd >= 0 || out_fd >= 0 || err_fd >= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - Clock::now());
+        if (left.count() <= 0) {
+            result.timed_out = true;
+            break;
+        }
+        pollfd fds[3] = {{in_fd, POLLOUT, 0}, {out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+        if (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR)
+            fail("poll");
+        if (in_fd >= 0 && fds[0].revents) {
+            size_t want = how.data.size() - written;
+            if (!how.chunks.empty())
+                want = std::min(want, how.chunks[chunk++ % how.chunks.size()]);
+            const ssize_t n = write(in_fd, how.data.data() + written, want);
+            if (n > 0)
+                written += static_cast<size_t>(n);
+            if ((n < 0 && errno != EAGAIN && errno != EINTR) || written == how.data.size()) {
+                close(in_fd);
+                in_fd = -1;
+            }
+        }
+        if (out_fd >= 0 && fds[1].revents)
+            drain(out_fd, result.out);
+        if (err_fd >= 0 && fds[2].revents)
+            drain(err_fd, result.err);
+    }
+
+    // The output is closed; give the child what is left of the time to exit.
+    int wstatus = 0;
+    while (!result.timed_out) {
+        const pid_t done = waitpid(pid, &wstatus, WNOHANG);
+        if (done == pid)
+            break;
+        if (done < 0 && errno != EINTR)
+            fail("waitpid");
+        if (Clock::now() >= deadline)
+            result.timed_out = true;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (result.timed_out) {
+        kill(-pid, SIGKILL); // the child and whatever it started
+        kill(pid, SIGKILL);
+        waitpid(pid, &wstatus, 0);
+    }
+    for (int fd : {in_fd, out_fd, err_fd})
+        if (fd >= 0)
+            close(fd);
+
+    if (WIFEXITED(wstatus))
+        result.status = WEXITSTATUS(wstatus);
+    else if (WIFSIGNALED(wstatus))
+        result.signal = WTERMSIG(wstatus);
+    return result;
+}
+
+std::string tarvix_path()
+{
+    return TARVIX_PATH;
+}
+
+Result run_tarvix(const Launch& how)
+{
+    return run(tarvix_path(), how);
+}
+
+TempDir::TempDir()
+{
+    const char* base = std::getenv("TMPDIR");
+    std::string templ = std::string(base && *base ? base : "/tmp") + "/tarvix-test-XXXXXX";
+    if (!mkdtemp(templ.data()))
+        fail("mkdtemp");
+    path_ = templ;
+}
+
+TempDir::~TempDir()
+{
+    nftw(
+        path_.c_str(),
+        [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+}
+
+std::string TempDir::write(const std::string& name, const std::string& bytes) const
+{
+    const std::string file = path_ + "/" + name;
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        fail("open " + file);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno != EINTR)
+            fail("write " + file);
+        if (n > 0)
+            done += static_cast<size_t>(n);
+    }
+    close(fd);
+    return file;
+}
+
+} // namespace tarvix_test

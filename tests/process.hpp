@@ -1,0 +1,69 @@
+// Runs the built tool as a user would and collects everything it did.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarvix_test {
+
+// Where the child's standard input comes from.
+enum class Input {
+    Data,   // a pipe, fed with `data` in writes of the sizes in `chunks`
+    Path,   // the file at `path`, opened read-only
+    Closed, // descriptor 0 closed
+};
+
+// Where the child's standard output goes.
+enum class Output {
+    Capture, // a pipe, read into Result::out
+    Path,    // the file at `path`, opened write-only
+    Closed,  // descriptor 1 closed
+};
+
+struct Launch {
+    std::vector<std::string> args{}; // after the program's name
+    Input input = Input::Data;
+    std::string data{};
+    std::vector<size_t> chunks{}; // write sizes, cycled; empty means all at once
+    std::string input_path{};
+    Output output = Output::Capture;
+    std::string output_path{};
+    std::string cwd{};             // empty: the test's own
+    bool ignore_sigpipe = false;  // start the child with SIGPIPE ignored
+    double timeout_seconds = 20;  // a hang is killed and reported, not waited out
+};
+
+struct Result {
+    std::string out;
+    std::string err;
+    int status = -1;     // exit status, or -1 when killed by a signal
+    int signal = 0;      // the signal that ended it, if any
+    bool timed_out = false;
+};
+
+// Runs `program` with the given set-up and waits for it to end or time out.
+Result run(const std::string& program, const Launch& how);
+
+// Runs the tool built beside these tests.
+Result run_tarvix(const Launch& how);
+
+// The tool's path as built.
+std::string tarvix_path();
+
+// A fresh folder, removed with everything in it when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    // Writes `bytes` to a file of that name in the folder; returns its path.
+    std::string write(const std::string& name, const std::string& bytes) const;
+
+private:
+    std::string path_;
+};
+
+} // namespace tarvix_test
