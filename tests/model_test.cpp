@@ -100,9 +100,34 @@ TEST(Model, KnowsTheTable)
     EXPECT_EQ(model_report("@(#)a@(#)b\\"), "\ta@(#)b\n");
 }
 
-TEST(Model, RandomInputOfAFewMebibytes)
+// Every string of up to six bytes over the marker's bytes, a letter and
+// three terminators, each followed by a newline, in one input: the cases
+// fall at every offset of the 1024-byte blocks.
+TEST(Model, EveryShortString)
 {
-    expect_matches_model(random_input(4 << 20, 20261216));
+    const std::string alphabet = "@(#)a\n>"s + std::string(1, '\0');
+    std::string input;
+    std::string word;
+    const auto all_of_length = [&](auto&& self, size_t left) -> void {
+        if (left == 0) {
+            input += word;
+            input += '\n';
+            return;
+        }
+        for (const char c : alphabet) {
+            word.push_back(c);
+            self(self, left - 1);
+            word.pop_back();
+        }
+    };
+    for (size_t length = 0; length <= 6; ++length)
+        all_of_length(all_of_length, length);
+    expect_matches_model(input);
+}
+
+TEST(Model, RandomInput)
+{
+    expect_matches_model(random_input(64 << 20, 20261216));
 }
 
 } // namespace
