@@ -14,6 +14,7 @@
 #include <string>
 
 #if defined(__GLIBCXX__)
+#include <cstdio>
 #include <ext/stdio_filebuf.h>
 #endif
 
@@ -147,6 +148,8 @@ void complain(const std::string& what, int err)
     std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
+// The scan takes 1024 bytes at a time, but the stream under it asks the
+// system for this much per read: far fewer calls, the speed of `cat`.
 constexpr std::size_t read_buffer_size = 128 * 1024;
 
 // Flushes standard output and turns a failed write into a message and a
@@ -185,14 +188,11 @@ int main(int argc, char* argv[])
     // failed write marks it bad.
     std::ios::sync_with_stdio(false);
 
-    // The scan takes 1024 bytes at a time, but the stream under it asks the
-    // system for this much per read: far fewer calls, the speed of `cat`.
-    const std::unique_ptr<char[]> buffer(new char[read_buffer_size]);
-
     // Only the first argument counts, and there are no options: "-h" is a
     // file name like any other.
     if (argc > 1) {
         const char* name = argv[1];
+        const std::unique_ptr<char[]> buffer(new char[read_buffer_size]);
         std::ifstream file;
         file.rdbuf()->pubsetbuf(buffer.get(), read_buffer_size);
         file.open(name, std::ios::in | std::ios::binary);
