@@ -49,8 +49,12 @@ TEST(Driver, NameIsWrittenExactlyAsPassed)
     const struct {
         std::string passed, stored;
     } names[] = {
-        {"-h", "-h"}, {"-", "-"}, {"--", "--"}, {"a b", "a b"},
-        {"./sub dir/../-x", "-x"}, {"sub dir//f", "sub dir/f"},
+        {"-h", "-h"},
+        {"-", "-"},
+        {"--", "--"},
+        {"a b", "a b"},
+        {"./sub dir/../-x", "-x"},
+        {"sub dir//f", "sub dir/f"},
     };
     for (const auto& name : names) {
         SCOPED_TRACE(name.passed);

@@ -65,16 +65,22 @@ TEST(WriteFault, FullDiskOrClosedOutput)
         const char* reason;
     } cases[] = {
         // /dev/zero never ends: a tool that went on reading would hang.
-        {"header to full disk", {.args = {"/dev/zero"}, .output = Output::Path, .output_path = "/dev/full"},
+        {"header to full disk",
+         {.args = {"/dev/zero"}, .output = Output::Path, .output_path = "/dev/full"},
          "No space left on device"},
-        {"text from stdin to full disk", {.data = "@(#)one\n", .output = Output::Path, .output_path = "/dev/full"},
+        {"text from stdin to full disk",
+         {.data = "@(#)one\n", .output = Output::Path, .output_path = "/dev/full"},
          "No space left on device"},
-        {"text cut off by the end", {.data = "@(#)one", .output = Output::Path, .output_path = "/dev/full"},
+        {"text cut off by the end",
+         {.data = "@(#)one", .output = Output::Path, .output_path = "/dev/full"},
          "No space left on device"},
-        {"open failure line to full disk", {.args = {dir.path() + "/missing"}, .output = Output::Path, .output_path = "/dev/full"},
+        {"open failure line to full disk",
+         {.args = {dir.path() + "/missing"}, .output = Output::Path, .output_path = "/dev/full"},
          "No space left on device"},
         {"closed output", {.args = {texts}, .output = Output::Closed}, "Bad file descriptor"},
-        {"closed output, stdin", {.data = "@(#)one\n", .output = Output::Closed}, "Bad file descriptor"},
+        {"closed output, stdin",
+         {.data = "@(#)one\n", .output = Output::Closed},
+         "Bad file descriptor"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,8 +95,8 @@ TEST(WriteFault, FullDiskOrClosedOutput)
 
 TEST(WriteFault, NothingToWriteSucceedsWithOutputClosed)
 {
-    const Result r = run_tarvix({.data = "no identification here\n", .output = Output::Closed,
-                                 .timeout_seconds = bound});
+    const Result r = run_tarvix(
+        {.data = "no identification here\n", .output = Output::Closed, .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
@@ -102,8 +108,8 @@ const char* const endless_into_head =
 
 TEST(WriteFault, ClosedPipeEndsTheProcess)
 {
-    const Result r = run("/bin/sh", {.args = {"-c", endless_into_head, tarvix_path()},
-                                     .timeout_seconds = bound});
+    const Result r = run(
+        "/bin/sh", {.args = {"-c", endless_into_head, tarvix_path()}, .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
     EXPECT_EQ(r.out, "\tx\n");
     EXPECT_EQ(r.err, "status " + std::to_string(128 + SIGPIPE) + "\n");

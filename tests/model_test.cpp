@@ -44,8 +44,8 @@ std::string difference(const std::string& got, const std::string& want)
     while (i < got.size() && i < want.size() && got[i] == want[i])
         ++i;
     const size_t from = i < 40 ? 0 : i - 40;
-    return "reports differ at byte " + std::to_string(i) + " (got " +
-           std::to_string(got.size()) + " bytes, want " + std::to_string(want.size()) +
+    return "reports differ at byte " + std::to_string(i) + " (got " + std::to_string(got.size()) +
+           " bytes, want " + std::to_string(want.size()) +
            ")\n got:  " + ::testing::PrintToString(got.substr(from, 80)) +
            "\n want: " + ::testing::PrintToString(want.substr(from, 80));
 }
@@ -86,9 +86,8 @@ void expect_matches_model(const std::string& input)
     EXPECT_EQ(named.status, 0);
     EXPECT_EQ(difference(named.out, file + ":\n" + want), "");
 
-    const Result piped = run_tarvix({.data = input,
-                                     .chunks = {1, 3, 1023, 4097, 65537, 511, 17},
-                                     .timeout_seconds = 60});
+    const Result piped = run_tarvix(
+        {.data = input, .chunks = {1, 3, 1023, 4097, 65537, 511, 17}, .timeout_seconds = 60});
     EXPECT_EQ(piped.status, 0);
     EXPECT_EQ(difference(piped.out, want), "");
 }

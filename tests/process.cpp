@@ -127,9 +127,8 @@ Result run(const std::string& program, const Launch& how)
             set_nonblocking(fd);
 
     Result result;
-    const auto deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double>(how.timeout_seconds));
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(how.timeout_seconds));
     size_t written = 0, chunk = 0;
     char buf[65536];
 
@@ -149,8 +148,8 @@ Result run(const std::string& program, const Launch& how)
     };
 
     while (in_fd >= 0 || out_fd >= 0 || err_fd >= 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
             result.timed_out = true;
             break;
@@ -227,8 +226,7 @@ TempDir::TempDir()
 TempDir::~TempDir()
 {
     nftw(
-        path_.c_str(),
-        [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
+        path_.c_str(), [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
         FTW_DEPTH | FTW_PHYS);
 }
 

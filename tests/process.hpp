@@ -28,16 +28,16 @@ struct Launch {
     std::string input_path{};
     Output output = Output::Capture;
     std::string output_path{};
-    std::string cwd{};             // empty: the test's own
-    bool ignore_sigpipe = false;  // start the child with SIGPIPE ignored
-    double timeout_seconds = 20;  // a hang is killed and reported, not waited out
+    std::string cwd{};           // empty: the test's own
+    bool ignore_sigpipe = false; // start the child with SIGPIPE ignored
+    double timeout_seconds = 20; // a hang is killed and reported, not waited out
 };
 
 struct Result {
     std::string out;
     std::string err;
-    int status = -1;     // exit status, or -1 when killed by a signal
-    int signal = 0;      // the signal that ended it, if any
+    int status = -1; // exit status, or -1 when killed by a signal
+    int signal = 0;  // the signal that ended it, if any
     bool timed_out = false;
 };
 
@@ -52,7 +52,7 @@ std::string tarvix_path();
 
 // A fresh folder, removed with everything in it when the object goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -62,7 +62,7 @@ public:
     // Writes `bytes` to a file of that name in the folder; returns its path.
     std::string write(const std::string& name, const std::string& bytes) const;
 
-private:
+  private:
     std::string path_;
 };
 
