@@ -3,16 +3,17 @@
 # expects, and the copyright and changelog files Debian requires.
 
 # The packages take the packaged_docs component in place of the plain page
-# that `cmake --install` puts in place.
+# that `cmake --install` puts in place. The changelog's release line takes
+# its version from project(), like the package and the executable.
+configure_file(packaging/changelog.in packaging/changelog @ONLY)
 set(tarvix_man_gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/tarvix.1.gz)
 set(tarvix_changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
 add_custom_command(
   OUTPUT ${tarvix_man_gz} ${tarvix_changelog_gz}
-  COMMAND ${CMAKE_COMMAND} -E make_directory packaging
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/man/tarvix.1
-          ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog packaging/
-  COMMAND gzip -9nf packaging/tarvix.1 packaging/changelog
-  DEPENDS man/tarvix.1 packaging/changelog
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/man/tarvix.1 packaging/
+  COMMAND gzip -9nf packaging/tarvix.1
+  COMMAND gzip -9nkf packaging/changelog
+  DEPENDS man/tarvix.1 ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
   COMMENT "Compressing the manual page and changelog for packages"
   VERBATIM)

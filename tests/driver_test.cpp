@@ -105,7 +105,7 @@ TEST(Driver, CarriesRevisionControlHeader)
                                                 "[0-9]{2} [0-9:]{8} UTC [^ ]+ Exp \\$",
                                                 tarvix_path()}});
     EXPECT_EQ(r.status, 0) << "no revision-control header in the executable";
-    EXPECT_NE(r.out.find("src/tarvix.cpp,v "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("src/tarvix.cpp,v " TARVIX_VERSION " "), std::string::npos) << r.out;
 }
 
 } // namespace

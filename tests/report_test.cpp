@@ -3,6 +3,7 @@
 #include "process.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace std::string_literals;
 using namespace tarvix_test;
@@ -82,5 +83,32 @@ TEST_P(Report, FromStandardInput)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Report, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Each report line leaves in one write as soon as it is complete, so that a
+// reader at the other end of a pipe sees whole lines at once. Counted with
+// strace: one write for the header and one per line, a text that crosses a
+// block boundary and a text cut off by the end included.
+TEST(Report, EachLineLeavesInOneWrite)
+{
+    if (access("/usr/bin/strace", X_OK) != 0)
+        GTEST_SKIP() << "strace is not installed";
+    const TempDir dir;
+    const std::string input =
+        "@(#)one\n" + filler(1000) + "@(#)" + std::string(100, 'y') + ">@(#)three\"@(#)cut off";
+    const std::string file = dir.write("input", input);
+    const std::string trace = dir.path() + "/trace";
+    const Result r =
+        run("/usr/bin/strace",
+            {.args = {"-o", trace, "-e", "trace=write", "-e", "signal=none", tarvix_path(), file}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, file + ":\n\tone\n\t" + std::string(100, 'y') + "\n\tthree\n\tcut off");
+
+    const Result writes = run("/bin/grep", {.args = {"-c", "^write(1, ", trace}});
+    EXPECT_EQ(writes.out, "5\n");
+}
 
 } // namespace
