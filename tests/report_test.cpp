@@ -101,9 +101,11 @@ TEST(Report, EachLineLeavesInOneWrite)
         "@(#)one\n" + filler(1000) + "@(#)" + std::string(100, 'y') + ">@(#)three\"@(#)cut off";
     const std::string file = dir.write("input", input);
     const std::string trace = dir.path() + "/trace";
-    const Result r =
-        run("/usr/bin/strace",
-            {.args = {"-o", trace, "-e", "trace=write", "-e", "signal=none", tarvix_path(), file}});
+    // LeakSanitizer cannot work under ptrace: off for this run of a
+    // sanitized build.
+    const Result r = run("/usr/bin/strace",
+                         {.args = {"-o", trace, "-e", "trace=write", "-e", "signal=none", "-E",
+                                   "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), file}});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, file + ":\n\tone\n\t" + std::string(100, 'y') + "\n\tthree\n\tcut off");
 
