@@ -84,9 +84,6 @@ TEST_P(Report, FromStandardInput)
 INSTANTIATE_TEST_SUITE_P(Cases, Report, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-
-namespace {
 
 // Each report line leaves in one write as soon as it is complete, so that a
 // reader at the other end of a pipe sees whole lines at once. Counted with
@@ -111,6 +108,28 @@ TEST(Report, EachLineLeavesInOneWrite)
 
     const Result writes = run("/bin/grep", {.args = {"-c", "^write(1, ", trace}});
     EXPECT_EQ(writes.out, "5\n");
+}
+
+
+// Input that stays open, as from a terminal: the scan waits for a whole
+// 1024-byte block (or the end), and a line from a whole block comes out at
+// once, without waiting for the end. The tool is killed after a second.
+TEST(Report, WaitsForAWholeBlockNotForTheEnd)
+{
+    const char* const script = "{ printf '@(#)a\\n'; head -c \"$1\" /dev/zero; sleep 3; } |"
+                               " timeout -s KILL 1 \"$0\"";
+    const struct {
+        const char* filler;
+        const char* report;
+    } cases[] = {
+        {"100", ""},       // 106 bytes: the block is not yet whole
+        {"1018", "\ta\n"}, // 1024 bytes: the block is whole
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filler);
+        const Result r = run("/bin/sh", {.args = {"-c", script, tarvix_path(), c.filler}});
+        EXPECT_EQ(r.out, c.report);
+    }
 }
 
 } // namespace
