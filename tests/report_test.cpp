@@ -84,7 +84,6 @@ TEST_P(Report, FromStandardInput)
 INSTANTIATE_TEST_SUITE_P(Cases, Report, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-
 // Each report line leaves in one write as soon as it is complete, so that a
 // reader at the other end of a pipe sees whole lines at once. Counted with
 // strace: one write for the header and one per line, a text that crosses a
@@ -109,7 +108,6 @@ TEST(Report, EachLineLeavesInOneWrite)
     const Result writes = run("/bin/grep", {.args = {"-c", "^write(1, ", trace}});
     EXPECT_EQ(writes.out, "5\n");
 }
-
 
 // Input that stays open, as from a terminal: the scan waits for a whole
 // 1024-byte block (or the end), and a line from a whole block comes out at
