@@ -94,8 +94,8 @@ TEST(Driver, ReportsItsOwnIdentification)
     EXPECT_EQ(r.out, tarvix_path() + ":\n\ttarvix\n");
     EXPECT_EQ(r.status, 0);
 
-    const Result piped = run_tarvix({.input = Input::Path, .input_path = tarvix_path()});
-    EXPECT_EQ(piped.out, "\ttarvix\n");
+    const Result from_stdin = run_tarvix({.input = Input::Path, .input_path = tarvix_path()});
+    EXPECT_EQ(from_stdin.out, "\ttarvix\n");
 }
 
 TEST(Driver, CarriesRevisionControlHeader)
