@@ -34,12 +34,12 @@ namespace {
 
 constexpr std::streamsize block_size = 1024;
 constexpr int in_text = 4;
-constexpr unsigned char at_sign = 0x40;
-constexpr unsigned char left_paren = 0x28;
-constexpr unsigned char hash_sign = 0x23;
-constexpr unsigned char right_paren = 0x29;
-
 using byte = unsigned char;
+
+constexpr byte at_sign = 0x40;
+constexpr byte left_paren = 0x28;
+constexpr byte hash_sign = 0x23;
+constexpr byte right_paren = 0x29;
 
 // Whether b is marker byte number k. The marker is spelt out one byte at a
 // time on purpose: the executable must hold no marker but its own

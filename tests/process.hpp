@@ -52,7 +52,7 @@ std::string tarvix_path();
 
 // A fresh folder, removed with everything in it when the object goes.
 class TempDir {
-  public:
+public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -62,7 +62,7 @@ class TempDir {
     // Writes `bytes` to a file of that name in the folder; returns its path.
     std::string write(const std::string& name, const std::string& bytes) const;
 
-  private:
+private:
     std::string path_;
 };
 
