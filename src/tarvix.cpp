@@ -6,17 +6,20 @@
 // is written as a tab, its bytes untranslated and an end of line. A named
 // file's report opens with its name and a colon; standard input has none.
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iostream>
+#include <istream>
 #include <memory>
-#include <string>
+#include <new>
+#include <ostream>
+#include <streambuf>
 
-#if defined(__GLIBCXX__)
-#include <cstdio>
-#include <ext/stdio_filebuf.h>
-#endif
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #ifndef TARVIX_RCS_HEADER
 #define TARVIX_RCS_HEADER "$Header: src/tarvix.cpp,v 0.0 1970/01/01 00:00:00 UTC tarvix Exp $"
@@ -24,15 +27,29 @@
 
 // Our own identification text, so that the tool reports itself, and the
 // revision-control header beside it. No code refers to either: "used" keeps
-// them through optimisation and linking. They are file-scope statics rather
-// than members of the unnamed namespace, where g++ would copy the text once
-// more into the debugging information and a -g build would report it twice.
-[[gnu::used]] static const char sccs_id[] = "@(#)tarvix";
-[[gnu::used]] static const char rcs_id[] = TARVIX_RCS_HEADER;
+// them through the compiler and link-time optimisation, "retain" through a
+// linker that drops unreferenced sections. They are file-scope statics
+// rather than members of the unnamed namespace, where g++ would copy the
+// text once more into the debugging information and a -g build would report
+// it twice.
+#if defined(__has_attribute)
+#if __has_attribute(retain)
+#define TARVIX_KEEP gnu::used, gnu::retain
+#endif
+#endif
+#ifndef TARVIX_KEEP
+#define TARVIX_KEEP gnu::used
+#endif
+[[TARVIX_KEEP]] static const char sccs_id[] = "@(#)tarvix";
+[[TARVIX_KEEP]] static const char rcs_id[] = TARVIX_RCS_HEADER;
 
 namespace {
 
+// The block the scan reads at a time wherever the input can show it: from
+// a terminal, a pipe or a socket, nothing is reported until a whole block
+// has arrived or the input has ended.
 constexpr std::streamsize block_size = 1024;
+
 constexpr int in_text = 4;
 using byte = unsigned char;
 
@@ -93,17 +110,16 @@ const byte* skip(const byte* p, const byte* end, int& k)
 
 } // namespace
 
-// Reads `in` to its end in 1024-byte blocks and writes each identification
-// text found to `out`. The match count carries over from block to block, so
-// a marker or a text split between two reads is found as if it were whole.
-// Stops early when a read fails (`in` is then bad) or a write fails (`out`
-// is then bad), leaving errno as the failing call set it.
-void scan_input(std::istream& in, std::ostream& out)
+// Reads `in` to its end in blocks of `size` bytes, each into `block`, and
+// writes each identification text found to `out`. The match count carries
+// over from block to block, so a marker or a text split between two reads
+// is found as if it were whole. Stops early when the stream goes bad or a
+// write fails (`out` is then bad).
+void scan_input(std::istream& in, std::ostream& out, char* block, std::streamsize size)
 {
-    char block[block_size];
     int k = 0;
     while (!in.eof()) {
-        in.read(block, block_size);
+        in.read(block, size);
         if (in.bad())
             return;
         const auto* p = reinterpret_cast<const byte*>(block);
@@ -141,78 +157,254 @@ void scan_input(std::istream& in, std::ostream& out)
 
 namespace {
 
-// One line on standard error: what failed and the system's reason.
-void complain(const std::string& what, int err)
-{
-    const std::string line = "tarvix: " + what + ": " + std::strerror(err) + "\n";
-    std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
-}
-
-// The scan takes 1024 bytes at a time, but the stream under it asks the
-// system for this much per read: far fewer calls, the speed of `cat`.
-constexpr std::size_t read_buffer_size = 128 * 1024;
-
-// Flushes standard output and turns a failed write into a message and a
-// failing status, so that a full disk or a closed descriptor never passes
-// for success.
-int finish(int status)
-{
-    if (std::cout.flush())
-        return status;
-    complain("write error", errno);
-    return 1;
-}
-
-// Scans the input, then says how the run ended: status 0, or 1 with a
-// message when a read or a write failed.
-int scan_and_finish(std::istream& in, const char* name)
-{
-    if (std::cout)
-        scan_input(in, std::cout);
-    if (!std::cout)
-        return finish(1);
-    if (!in.eof()) {
-        // The scan stopped on a failed read; errno still holds its reason.
-        const int err = errno;
-        complain(name, err);
-        return finish(1);
+// A stream buffer over a file descriptor, for reading or for writing.
+//
+// The standard file streams will not do. libc++'s take a failed read for
+// the end of the input, and its standard input reads a byte per call; and a
+// read that fails after data has arrived must still hand that data over.
+// Reading, this one fills a request with as many read calls as it takes,
+// stops short at the end or at a failure and keeps the failing call's errno
+// for the caller; a request no smaller than its buffer goes straight into
+// the caller's memory. Writing, it sends its buffer out in one call when
+// flushed or full, so that a report line that fits leaves in one write.
+class fdbuf : public std::streambuf {
+public:
+    // `buffer` (`size` bytes; none will do for reading, not for writing)
+    // stays the caller's, and so does `fd`.
+    fdbuf(int fd, char* buffer, std::size_t size) : fd_(fd), buffer_(buffer), size_(size)
+    {
+        setp(buffer_, buffer_ + size_);
     }
-    return finish(0);
+
+    // The errno of the read or write that failed, or 0.
+    int error() const { return error_; }
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() < egptr())
+            return traits_type::to_int_type(*gptr());
+        char* const into = size_ ? buffer_ : &single_;
+        const std::size_t got = read_some(into, size_ ? size_ : 1);
+        setg(into, into, into + got);
+        return got ? traits_type::to_int_type(*into) : traits_type::eof();
+    }
+
+    std::streamsize xsgetn(char* s, std::streamsize n) override
+    {
+        std::streamsize done = 0;
+        while (done < n && !error_) {
+            if (gptr() < egptr()) {
+                const std::streamsize part = std::min<std::streamsize>(egptr() - gptr(), n - done);
+                std::memcpy(s + done, gptr(), static_cast<std::size_t>(part));
+                gbump(static_cast<int>(part));
+                done += part;
+                continue;
+            }
+            const auto want = static_cast<std::size_t>(n - done);
+            if (want >= size_) {
+                const std::size_t got = read_some(s + done, want);
+                if (got == 0)
+                    break;
+                done += static_cast<std::streamsize>(got);
+            } else if (traits_type::eq_int_type(underflow(), traits_type::eof())) {
+                break;
+            }
+        }
+        return done;
+    }
+
+    int_type overflow(int_type c) override
+    {
+        if (pptr() == epptr() && !drain())
+            return traits_type::eof();
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+        return c;
+    }
+
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        std::streamsize done = 0;
+        while (done < n) {
+            if (pptr() == epptr() && !drain())
+                break;
+            const std::streamsize part = std::min<std::streamsize>(epptr() - pptr(), n - done);
+            std::memcpy(pptr(), s + done, static_cast<std::size_t>(part));
+            pbump(static_cast<int>(part));
+            done += part;
+        }
+        return done;
+    }
+
+    int sync() override { return drain() ? 0 : -1; }
+
+private:
+    // One read call, again when a signal interrupts it: the count, or 0 at
+    // the end or on failure (error_ then says which).
+    std::size_t read_some(char* into, std::size_t want)
+    {
+        for (;;) {
+            const ssize_t got = ::read(fd_, into, want);
+            if (got >= 0)
+                return static_cast<std::size_t>(got);
+            if (errno != EINTR) {
+                error_ = errno;
+                return 0;
+            }
+        }
+    }
+
+    bool write_all(const char* from, std::size_t count)
+    {
+        while (count > 0 && !error_) {
+            const ssize_t put = ::write(fd_, from, count);
+            if (put >= 0) {
+                from += put;
+                count -= static_cast<std::size_t>(put);
+            } else if (errno != EINTR) {
+                error_ = errno;
+            }
+        }
+        return !error_;
+    }
+
+    // Writes out what the buffer holds and empties it.
+    bool drain()
+    {
+        const bool written = write_all(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+        setp(buffer_, buffer_ + size_);
+        return written;
+    }
+
+    int fd_;
+    char* buffer_;
+    std::size_t size_;
+    char single_ = 0;
+    int error_ = 0;
+};
+
+// A regular file cannot show how it is read, so it is read in large blocks
+// straight into the scan's buffer: the kernel's copy is then the only one.
+constexpr std::size_t file_block_size = 256 * 1024;
+// Below a 1024-byte scan, the stream asks the system for this much per read.
+constexpr std::size_t stream_buffer_size = 128 * 1024;
+// Room for a whole report line of up to this length, written in one call.
+constexpr std::size_t output_buffer_size = 64 * 1024;
+// Standard input may be open for direct I/O, which wants the memory, the
+// size and the offset of every read aligned to the device's block.
+constexpr std::size_t io_alignment = 4096;
+
+// A buffer of `size` bytes aligned for direct I/O: where it starts, and what
+// owns it (null when memory ran out).
+struct buffer {
+    std::unique_ptr<char[]> storage;
+    char* data = nullptr;
+};
+
+buffer allocate(std::size_t size)
+{
+    buffer b;
+    b.storage.reset(new (std::nothrow) char[size + io_alignment]);
+    if (b.storage) {
+        const auto at = reinterpret_cast<std::uintptr_t>(b.storage.get());
+        b.data = b.storage.get() + (io_alignment - at % io_alignment) % io_alignment;
+    }
+    return b;
+}
+
+// One line on standard error: what failed, if anything is named, and the
+// system's reason.
+void complain(std::ostream& err, const char* what, int errnum)
+{
+    err << "tarvix: ";
+    if (what)
+        err << what << ": ";
+    err << std::strerror(errnum) << '\n' << std::flush;
+}
+
+// Flushes the report and turns a failed read or write into a message and a
+// failing status: a full disk, a closed descriptor or a read that failed
+// part-way never passes for success. What was read before the failure has
+// been scanned and stays reported.
+int finish(std::ostream& out, const fdbuf& out_buf, std::ostream& err, const char* input_name,
+           int read_error, int status)
+{
+    const bool written = static_cast<bool>(out.flush());
+    if (read_error) {
+        complain(err, input_name, read_error);
+        status = 1;
+    }
+    if (!written) {
+        complain(err, "write error", out_buf.error());
+        status = 1;
+    }
+    return status;
+}
+
+int run(int argc, char* argv[], std::ostream& err)
+{
+    const buffer out_space = allocate(output_buffer_size);
+    if (!out_space.data) {
+        complain(err, nullptr, ENOMEM);
+        return 1;
+    }
+    fdbuf out_buf(STDOUT_FILENO, out_space.data, output_buffer_size);
+    std::ostream out(&out_buf);
+
+    // Only the first argument counts, and there are no options: "-h" is a
+    // file name like any other.
+    const bool named = argc > 1;
+    const char* const name = named ? argv[1] : "standard input";
+    const int fd = named ? ::open(name, O_RDONLY) : STDIN_FILENO;
+    if (fd < 0) {
+        out << "can't open " << name << " (26)\n";
+        return finish(out, out_buf, err, name, 0, 1);
+    }
+
+    // Slow inputs are taken a block at a time through the stream's buffer;
+    // regular files, named or on standard input, in large direct reads.
+    struct stat st;
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const std::size_t scan_size = regular ? file_block_size : block_size;
+    const std::size_t stream_size = regular ? 0 : stream_buffer_size;
+    const buffer scan_space = allocate(scan_size);
+    const buffer stream_space = allocate(stream_size);
+    if (!scan_space.data || !stream_space.data) {
+        if (named)
+            ::close(fd);
+        complain(err, nullptr, ENOMEM);
+        return 1;
+    }
+    fdbuf in_buf(fd, stream_space.data, stream_size);
+    std::istream in(&in_buf);
+
+    if (named)
+        out << name << ':' << std::endl;
+    if (out)
+        scan_input(in, out, scan_space.data, static_cast<std::streamsize>(scan_size));
+    // Standard input belongs to whoever started us and stays open.
+    if (named)
+        ::close(fd);
+    return finish(out, out_buf, err, name, in_buf.error(), 0);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // Unsynchronised, cout keeps a buffer of its own on descriptor 1 and a
-    // failed write marks it bad.
-    std::ios::sync_with_stdio(false);
-
-    // Only the first argument counts, and there are no options: "-h" is a
-    // file name like any other.
-    if (argc > 1) {
-        const char* name = argv[1];
-        const std::unique_ptr<char[]> buffer(new char[read_buffer_size]);
-        std::ifstream file;
-        file.rdbuf()->pubsetbuf(buffer.get(), read_buffer_size);
-        file.open(name, std::ios::in | std::ios::binary);
-        if (!file) {
-            std::cout << "can't open " << name << " (26)\n";
-            return finish(1);
-        }
-        std::cout << name << ':' << std::endl;
-        return scan_and_finish(file, name);
+    // Standard error needs no memory of its own: a message still gets out
+    // when memory has run out.
+    char err_space[1024];
+    fdbuf err_buf(STDERR_FILENO, err_space, sizeof err_space);
+    std::ostream err(&err_buf);
+    try {
+        return run(argc, argv, err);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out inside the stream library.
+        complain(err, nullptr, ENOMEM);
+        return 1;
     }
-
-#if defined(__GLIBCXX__)
-    // Standard input through a stream of our own with the large buffer. Like
-    // cin unsynchronised, it reads descriptor 0 directly, marks itself bad
-    // when a read fails and leaves stdin open at the end.
-    __gnu_cxx::stdio_filebuf<char> stdin_buffer(stdin, std::ios::in, read_buffer_size);
-    std::istream standard_input(&stdin_buffer);
-#else
-    std::istream& standard_input = std::cin;
-    standard_input.tie(nullptr);
-#endif
-    return scan_and_finish(standard_input, "standard input");
 }

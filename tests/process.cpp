@@ -206,7 +206,8 @@ Result run(const std::string& program, const Launch& how)
 
 std::string tarvix_path()
 {
-    return TARVIX_PATH;
+    const char* chosen = std::getenv("TARVIX_BIN");
+    return chosen && *chosen ? chosen : TARVIX_PATH;
 }
 
 Result run_tarvix(const Launch& how)

@@ -44,10 +44,11 @@ struct Result {
 // Runs `program` with the given set-up and waits for it to end or time out.
 Result run(const std::string& program, const Launch& how);
 
-// Runs the tool built beside these tests.
+// Runs the tool under test.
 Result run_tarvix(const Launch& how);
 
-// The tool's path as built.
+// The tool under test: the one named by the environment variable TARVIX_BIN,
+// or else the one built beside these tests.
 std::string tarvix_path();
 
 // A fresh folder, removed with everything in it when the object goes.
