@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <istream>
 #include <memory>
@@ -298,19 +299,21 @@ constexpr std::size_t output_buffer_size = 64 * 1024;
 constexpr std::size_t io_alignment = 4096;
 
 // A buffer of `size` bytes aligned for direct I/O: where it starts, and what
-// owns it (null when memory ran out).
+// owns it (null when memory ran out). It comes from malloc, which says so
+// when memory runs out; operator new would throw, and under real memory
+// pressure the exception itself cannot be allocated.
 struct buffer {
-    std::unique_ptr<char[]> storage;
+    std::unique_ptr<void, decltype(&std::free)> storage{nullptr, &std::free};
     char* data = nullptr;
 };
 
 buffer allocate(std::size_t size)
 {
     buffer b;
-    b.storage.reset(new (std::nothrow) char[size + io_alignment]);
+    b.storage.reset(std::malloc(size + io_alignment));
     if (b.storage) {
         const auto at = reinterpret_cast<std::uintptr_t>(b.storage.get());
-        b.data = b.storage.get() + (io_alignment - at % io_alignment) % io_alignment;
+        b.data = static_cast<char*>(b.storage.get()) + (io_alignment - at % io_alignment);
     }
     return b;
 }

@@ -55,6 +55,33 @@ TEST(ReadFault, StandardInputClosedOrUnreadable)
     }
 }
 
+// A read that fails after data has arrived, here on a non-blocking pipe
+// that has run dry: the data is scanned and reported first, as cat would
+// write it, and only then is the failure reported.
+TEST(ReadFault, FailureAfterDataKeepsWhatWasRead)
+{
+    const struct {
+        const char* name;
+        std::string data, report;
+    } cases[] = {
+        {"one line", "@(#)hello\n", "\thello\n"},
+        {"lines across a block",
+         std::string(1000, 'x') + "@(#)" + std::string(100, 'y') + "\n@(#)second\n",
+         "\t" + std::string(100, 'y') + "\n\tsecond\n"},
+        {"text cut off by the failure", "@(#)cut", "\tcut"},
+        {"nothing before the failure", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r =
+            run_tarvix({.input = Input::Stalled, .data = c.data, .timeout_seconds = bound});
+        ASSERT_FALSE(r.timed_out);
+        EXPECT_EQ(r.out, c.report);
+        EXPECT_EQ(r.err, "tarvix: standard input: Resource temporarily unavailable\n");
+        EXPECT_EQ(r.status, 1);
+    }
+}
+
 TEST(WriteFault, FullDiskOrClosedOutput)
 {
     const TempDir dir;
@@ -100,6 +127,48 @@ TEST(WriteFault, NothingToWriteSucceedsWithOutputClosed)
     ASSERT_FALSE(r.timed_out);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
+}
+
+// Under a limit on its memory the tool either runs, or says that memory ran
+// out and fails, or cannot be started at all; it never aborts. The window
+// where it starts but cannot get its buffers lies just below the smallest
+// limit it runs under, found here by bisection.
+TEST(MemoryFault, OutOfMemoryIsReportedNotAborted)
+{
+    const TempDir dir;
+    const std::string file = dir.write("texts", "@(#)one\n");
+    const auto limited = [&](long kib) {
+        return run("/bin/sh", {.args = {"-c", "ulimit -v \"$1\" && exec \"$0\" \"$2\"",
+                                        tarvix_path(), std::to_string(kib), file},
+                               .timeout_seconds = bound});
+    };
+    const auto runs = [&](long kib) { return limited(kib).out == file + ":\n\tone\n"; };
+
+    long enough = 1L << 20; // KiB
+    if (!runs(enough))
+        GTEST_SKIP() << "the tool does not run under a limit on its memory (a sanitizer build)";
+    long too_little = 0;
+    while (enough - too_little > 4) {
+        const long middle = (enough + too_little) / 2;
+        (runs(middle) ? enough : too_little) = middle;
+    }
+
+    int reported = 0;
+    for (long kib = enough - 4; kib > 0 && kib > enough - 2048; kib -= 8) {
+        SCOPED_TRACE("ulimit -v " + std::to_string(kib));
+        const Result r = limited(kib);
+        ASSERT_FALSE(r.timed_out);
+        EXPECT_EQ(r.signal, 0) << r.err;
+        if (r.status == 1) {
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "tarvix: Cannot allocate memory\n");
+            ++reported;
+        } else {
+            // The loader or exec failed: the tool never ran.
+            EXPECT_GE(r.status, 126) << r.err;
+        }
+    }
+    EXPECT_GT(reported, 0) << "no limit left the tool short of memory after it started";
 }
 
 // An endless stream of texts into a pipe whose reader quits after one line.

@@ -3,8 +3,10 @@
 // time, and shares no code with the tool.
 #include "process.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <unistd.h>
 
 using namespace std::string_literals;
 
@@ -86,6 +88,11 @@ void expect_matches_model(const std::string& input)
     EXPECT_EQ(named.status, 0);
     EXPECT_EQ(difference(named.out, file + ":\n" + want), "");
 
+    const Result redirected =
+        run_tarvix({.input = Input::Path, .input_path = file, .timeout_seconds = 60});
+    EXPECT_EQ(redirected.status, 0);
+    EXPECT_EQ(difference(redirected.out, want), "");
+
     const Result piped = run_tarvix(
         {.data = input, .chunks = {1, 3, 1023, 4097, 65537, 511, 17}, .timeout_seconds = 60});
     EXPECT_EQ(piped.status, 0);
@@ -127,6 +134,59 @@ TEST(Model, EveryShortString)
 TEST(Model, RandomInput)
 {
     expect_matches_model(random_input(64 << 20, 20261216));
+}
+
+// A read that fails part-way, as on a disk with a bad block: everything that
+// arrived before the failure is scanned and reported, then the failure.
+// Limits fall inside the first large block, on its end and further on, for
+// a named file and standard input read in large blocks and for a pipe read
+// in 1024-byte blocks.
+TEST(Model, ReadFailingPartWay)
+{
+    if (!is_dynamically_linked(tarvix_path()))
+        GTEST_SKIP() << "reads are made to fail by preloading, which a static tool ignores";
+    const std::string input = random_input(1 << 20, 17);
+    const TempDir dir;
+    const std::string file = dir.write("random", input);
+    for (const size_t limit : {0, 1000, 262141, 262144, 267144, 700001}) {
+        const std::string want = model_report(input.substr(0, limit));
+        const struct {
+            const char* way;
+            Launch how;
+            std::string header, name;
+        } ways[] = {
+            {"named", {.args = {file}}, file + ":\n", file},
+            {"redirected", {.input = Input::Path, .input_path = file}, "", "standard input"},
+            {"piped", {.data = input, .chunks = {4099, 1, 65537}}, "", "standard input"},
+        };
+        for (const auto& w : ways) {
+            SCOPED_TRACE(std::string(w.way) + " input failing after " + std::to_string(limit));
+            Launch how = w.how;
+            how.env = failing_reads_after(limit);
+            const Result r = run_tarvix(how);
+            EXPECT_EQ(difference(r.out, w.header + want), "");
+            EXPECT_EQ(r.err, "tarvix: " + w.name + ": Input/output error\n");
+            EXPECT_EQ(r.status, 1);
+        }
+    }
+}
+
+// Standard input opened for direct I/O, which refuses reads into unaligned
+// memory or of odd sizes.
+TEST(Model, StandardInputOpenForDirectIO)
+{
+    const std::string input = random_input((1 << 20) + 1234, 4);
+    const TempDir dir;
+    const std::string file = dir.write("random", input);
+    const int probe = open(file.c_str(), O_RDONLY | O_DIRECT);
+    if (probe < 0)
+        GTEST_SKIP() << "this file system does not do direct I/O";
+    close(probe);
+    const Result r =
+        run_tarvix({.input = Input::Path, .input_path = file, .input_flags = O_DIRECT});
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(difference(r.out, model_report(input)), "");
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <elf.h>
 #include <fcntl.h>
+#include <fstream>
 #include <ftw.h>
 #include <poll.h>
 #include <stdexcept>
@@ -26,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 // In the child, between fork and exec: only async-signal-safe calls.
 [[noreturn]] void exec_child(const std::string& program, const Launch& how, char* const argv[],
-                             int in_read, int out_write, int err_write)
+                             char* const envp[], int in_read, int out_write, int err_write)
 {
     setpgid(0, 0); // so that a timeout can kill a whole shell pipeline
     signal(SIGPIPE, how.ignore_sigpipe ? SIG_IGN : SIG_DFL);
@@ -35,10 +37,11 @@ using Clock = std::chrono::steady_clock;
 
     switch (how.input) {
     case Input::Data:
+    case Input::Stalled:
         dup2(in_read, 0);
         break;
     case Input::Path: {
-        const int fd = open(how.input_path.c_str(), O_RDONLY);
+        const int fd = open(how.input_path.c_str(), O_RDONLY | how.input_flags);
         if (fd < 0)
             _exit(126);
         dup2(fd, 0);
@@ -69,7 +72,7 @@ using Clock = std::chrono::steady_clock;
     for (int fd : {in_read, out_write, err_write})
         if (fd > 2)
             close(fd);
-    execv(program.c_str(), argv);
+    execve(program.c_str(), argv, envp);
     _exit(127);
 }
 
@@ -107,18 +110,38 @@ Result run(const std::string& program, const Launch& how)
         argv.push_back(w.data());
     argv.push_back(nullptr);
 
+    std::vector<std::string> variables = how.env;
+    for (char** e = environ; *e; ++e)
+        variables.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& v : variables)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+
+    // A stalled pipe gets its data before the child starts, so that the
+    // child finds all of it there and then nothing more.
+    int stalled_writer = -1;
+    if (how.input == Input::Stalled) {
+        if (write(in_pipe[1], how.data.data(), how.data.size()) !=
+            static_cast<ssize_t>(how.data.size()))
+            fail("filling the stalled pipe");
+        set_nonblocking(in_pipe[0]);
+        stalled_writer = in_pipe[1];
+    }
+
     const pid_t pid = fork();
     if (pid < 0)
         fail("fork");
     if (pid == 0)
-        exec_child(program, how, argv.data(), in_pipe[0], out_pipe[1], err_pipe[1]);
+        exec_child(program, how, argv.data(), envp.data(), in_pipe[0], out_pipe[1], err_pipe[1]);
 
     close(in_pipe[0]);
     close(out_pipe[1]);
     close(err_pipe[1]);
     int in_fd = in_pipe[1];
     if (how.input != Input::Data || how.data.empty()) {
-        close(in_fd);
+        if (in_fd != stalled_writer)
+            close(in_fd);
         in_fd = -1;
     }
     int out_fd = out_pipe[0], err_fd = err_pipe[0];
@@ -193,7 +216,7 @@ Result run(const std::string& program, const Launch& how)
         kill(pid, SIGKILL);
         waitpid(pid, &wstatus, 0);
     }
-    for (int fd : {in_fd, out_fd, err_fd})
+    for (int fd : {in_fd, out_fd, err_fd, stalled_writer})
         if (fd >= 0)
             close(fd);
 
@@ -213,6 +236,31 @@ std::string tarvix_path()
 Result run_tarvix(const Launch& how)
 {
     return run(tarvix_path(), how);
+}
+
+bool is_dynamically_linked(const std::string& program)
+{
+    std::ifstream file(program, std::ios::binary);
+    Elf64_Ehdr header{};
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header) ||
+        header.e_ident[EI_CLASS] != ELFCLASS64)
+        return false;
+    for (int i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment{};
+        file.seekg(static_cast<std::streamoff>(header.e_phoff + i * header.e_phentsize));
+        if (!file.read(reinterpret_cast<char*>(&segment), sizeof segment))
+            return false;
+        if (segment.p_type == PT_INTERP)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> failing_reads_after(size_t limit)
+{
+    // A sanitized tool must not insist on its runtime coming first.
+    return {"LD_PRELOAD=" FAILING_READ_PATH, "TARVIX_TEST_READ_LIMIT=" + std::to_string(limit),
+            "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
 }
 
 TempDir::TempDir()

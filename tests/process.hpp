@@ -9,8 +9,11 @@ namespace tarvix_test {
 // Where the child's standard input comes from.
 enum class Input {
     Data,   // a pipe, fed with `data` in writes of the sizes in `chunks`
-    Path,   // the file at `path`, opened read-only
+    Path,   // the file at `path`, opened read-only (and with `input_flags`)
     Closed, // descriptor 0 closed
+    // A non-blocking pipe that holds `data` (at most 64 KiB) and stays open:
+    // once the data has been read, the next read fails.
+    Stalled,
 };
 
 // Where the child's standard output goes.
@@ -26,11 +29,13 @@ struct Launch {
     std::string data{};
     std::vector<size_t> chunks{}; // write sizes, cycled; empty means all at once
     std::string input_path{};
+    int input_flags = 0; // added to O_RDONLY for Input::Path
     Output output = Output::Capture;
     std::string output_path{};
-    std::string cwd{};           // empty: the test's own
-    bool ignore_sigpipe = false; // start the child with SIGPIPE ignored
-    double timeout_seconds = 20; // a hang is killed and reported, not waited out
+    std::string cwd{};              // empty: the test's own
+    std::vector<std::string> env{}; // NAME=VALUE, added to the test's own
+    bool ignore_sigpipe = false;    // start the child with SIGPIPE ignored
+    double timeout_seconds = 20;    // a hang is killed and reported, not waited out
 };
 
 struct Result {
@@ -50,6 +55,14 @@ Result run_tarvix(const Launch& how);
 // The tool under test: the one named by the environment variable TARVIX_BIN,
 // or else the one built beside these tests.
 std::string tarvix_path();
+
+// Whether `program` is started by the dynamic loader, which alone honours
+// LD_PRELOAD.
+bool is_dynamically_linked(const std::string& program);
+
+// The environment that makes the tool's reads fail with EIO once `limit`
+// bytes have arrived.
+std::vector<std::string> failing_reads_after(size_t limit);
 
 // A fresh folder, removed with everything in it when the object goes.
 class TempDir {

@@ -2,6 +2,8 @@
 // standard input.
 #include "process.hpp"
 
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -52,6 +54,10 @@ const Case cases[] = {
     {"BreakAcrossBlocks", filler(1023) + "@@(#)x\n", ""},
     {"InputOfExactlyOneBlock", filler(1018) + "@(#)ab", "\tab"},
     {"TextSpanningThreeBlocks", "@(#)" + std::string(2500, 'z'), "\t" + std::string(2500, 'z')},
+    // A regular file is read 256 KiB at a time: the same across those blocks.
+    {"MarkerSplitAcrossLargeBlocks", filler(262142) + "@(#)ab\n", "\tab\n"},
+    {"TextAcrossLargeBlocks", filler(262000) + "@(#)" + std::string(1000, 'y') + "\n",
+     "\t" + std::string(1000, 'y') + "\n"},
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -84,29 +90,78 @@ TEST_P(Report, FromStandardInput)
 INSTANTIATE_TEST_SUITE_P(Cases, Report, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Each report line leaves in one write as soon as it is complete, so that a
-// reader at the other end of a pipe sees whole lines at once. Counted with
-// strace: one write for the header and one per line, a text that crosses a
-// block boundary and a text cut off by the end included.
+// The sizes of the tool's writes to standard output, read from a trace.
+std::vector<size_t> output_writes(const std::string& trace_file)
+{
+    std::vector<size_t> sizes;
+    std::ifstream trace(trace_file);
+    for (std::string line; std::getline(trace, line);)
+        if (line.rfind("write(1, ", 0) == 0 || line.rfind("writev(1, ", 0) == 0)
+            sizes.push_back(std::stoul(line.substr(line.rfind("= ") + 2)));
+    return sizes;
+}
+
+// The writes a report should take: one per line, a last line without its
+// newline included, but a line over 64 KiB in as many full 64 KiB writes as
+// it takes and the rest.
+std::vector<size_t> writes_for(const std::string& report)
+{
+    constexpr size_t most = 64 * 1024;
+    std::vector<size_t> sizes;
+    for (size_t from = 0; from < report.size();) {
+        const size_t end = std::min(report.find('\n', from), report.size() - 1) + 1;
+        size_t line = end - from;
+        for (; line > most; line -= most)
+            sizes.push_back(most);
+        sizes.push_back(line);
+        from = end;
+    }
+    return sizes;
+}
+
+// Each report line of up to 64 KiB, the header and the open-failure line
+// included, leaves in one write as soon as it is complete: a reader at the
+// other end of a pipe sees whole lines at once, and parallel runs writing
+// into one pipe do not mix their lines. Counted with strace.
 TEST(Report, EachLineLeavesInOneWrite)
 {
     if (access("/usr/bin/strace", X_OK) != 0)
         GTEST_SKIP() << "strace is not installed";
     const TempDir dir;
-    const std::string input =
-        "@(#)one\n" + filler(1000) + "@(#)" + std::string(100, 'y') + ">@(#)three\"@(#)cut off";
+    const std::string input = "@(#)one\n" + filler(1000) + "@(#)" + std::string(100, 'y') +
+                              ">@(#)three\"@(#)" + std::string(3000, 'l') + "\n@(#)" +
+                              std::string(70000, 'h') + "\n@(#)cut off";
     const std::string file = dir.write("input", input);
-    const std::string trace = dir.path() + "/trace";
-    // LeakSanitizer cannot work under ptrace: off for this run of a
-    // sanitized build.
-    const Result r = run("/usr/bin/strace",
-                         {.args = {"-o", trace, "-e", "trace=write", "-e", "signal=none", "-E",
-                                   "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), file}});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, file + ":\n\tone\n\t" + std::string(100, 'y') + "\n\tthree\n\tcut off");
+    // A 3000-byte name: ./././ and so on, then a file's.
+    dir.write("short", "@(#)x\n");
+    std::string long_name;
+    while (long_name.size() < 2995)
+        long_name += "./";
+    long_name += "short";
+    const std::string missing = long_name + "-missing";
 
-    const Result writes = run("/bin/grep", {.args = {"-c", "^write(1, ", trace}});
-    EXPECT_EQ(writes.out, "5\n");
+    const struct {
+        const char* name;
+        std::string arg, report;
+    } cases[] = {
+        {"lines long and short", file,
+         file + ":\n\tone\n\t" + std::string(100, 'y') + "\n\tthree\n\t" + std::string(3000, 'l') +
+             "\n\t" + std::string(70000, 'h') + "\n\tcut off"},
+        {"a long name", long_name, long_name + ":\n\tx\n"},
+        {"a long name that cannot be opened", missing, "can't open " + missing + " (26)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string trace = dir.path() + "/trace";
+        // LeakSanitizer cannot work under ptrace: off for this run of a
+        // sanitized build.
+        const Result r = run("/usr/bin/strace",
+                             {.args = {"-o", trace, "-e", "trace=write,writev", "-e", "signal=none",
+                                       "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), c.arg},
+                              .cwd = dir.path()});
+        EXPECT_EQ(r.out, c.report);
+        EXPECT_EQ(output_writes(trace), writes_for(c.report));
+    }
 }
 
 // Input that stays open, as from a terminal: the scan waits for a whole
