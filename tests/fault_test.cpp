@@ -129,10 +129,12 @@ TEST(WriteFault, NothingToWriteSucceedsWithOutputClosed)
     EXPECT_EQ(r.status, 0);
 }
 
-// Under a limit on its memory the tool either runs, or says that memory ran
-// out and fails, or cannot be started at all; it never aborts. The window
-// where it starts but cannot get its buffers lies just below the smallest
-// limit it runs under, found here by bisection.
+// Under a limit on its memory the tool runs, or says that memory ran out and
+// fails; it never aborts. Just below the smallest limit it runs under (found
+// by bisection) lies a window where it starts but cannot get its buffers;
+// further down it cannot be started at all: the dynamic loader gives up
+// (status 127), or, for a static binary, exec fails past its point of no
+// return and the kernel ends the process with SIGSEGV.
 TEST(MemoryFault, OutOfMemoryIsReportedNotAborted)
 {
     const TempDir dir;
@@ -153,22 +155,24 @@ TEST(MemoryFault, OutOfMemoryIsReportedNotAborted)
         (runs(middle) ? enough : too_little) = middle;
     }
 
+    long kib = enough - 4;
     int reported = 0;
-    for (long kib = enough - 4; kib > 0 && kib > enough - 2048; kib -= 8) {
+    for (; kib > 0; kib -= 4, ++reported) {
+        const Result r = limited(kib);
+        if (r.status != 1 || r.err != "tarvix: Cannot allocate memory\n")
+            break;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_GT(reported, 0) << "no limit left the tool short of memory after it started";
+
+    for (int i = 0; i < 64 && kib > 0; ++i, kib -= 8) {
         SCOPED_TRACE("ulimit -v " + std::to_string(kib));
         const Result r = limited(kib);
         ASSERT_FALSE(r.timed_out);
-        EXPECT_EQ(r.signal, 0) << r.err;
-        if (r.status == 1) {
-            EXPECT_EQ(r.out, "");
-            EXPECT_EQ(r.err, "tarvix: Cannot allocate memory\n");
-            ++reported;
-        } else {
-            // The loader or exec failed: the tool never ran.
-            EXPECT_GE(r.status, 126) << r.err;
-        }
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.status >= 126 || r.signal == SIGSEGV)
+            << "status " << r.status << ", signal " << r.signal << ": " << r.err;
     }
-    EXPECT_GT(reported, 0) << "no limit left the tool short of memory after it started";
 }
 
 // An endless stream of texts into a pipe whose reader quits after one line.
