@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Benchmarks tarvix against the speed of reading and against the usual
-# alternatives, on inputs it makes itself, and prints a Markdown table of
+# alternatives, on inputs it makes itself, and prints Markdown tables of
 # medians and ratios measured in this one run.
 #
-#   bench/run.sh            # inputs go to ${TMPDIR:-/tmp}/tarvix-bench
+#   bench/run.sh                          # inputs go to ${TMPDIR:-/tmp}/tarvix-bench
+#   BASELINE=/path/to/old/tarvix bench/run.sh   # adds rows for another build
 #
-# Needs hyperfine, GNU time and strace; installs them from Debian if missing.
+# Needs hyperfine, GNU time, strace, clang++ and libc++; installs them from
+# Debian if missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${RUNS:-15}
 work=${BENCH_DIR:-${TMPDIR:-/tmp}/tarvix-bench}
+baseline=${BASELINE:-}
 mkdir -p "$work"
 
 missing=()
@@ -18,6 +21,9 @@ command -v hyperfine >/dev/null || missing+=(hyperfine)
 [ -x /usr/bin/time ] || missing+=(time)
 command -v strace >/dev/null || missing+=(strace)
 command -v strings >/dev/null || missing+=(binutils)
+command -v clang++ >/dev/null || missing+=(clang)
+[ -e /usr/include/c++/v1/iostream ] || [ -n "$(find /usr/lib/llvm-*/include/c++/v1 -maxdepth 1 -name iostream 2>/dev/null)" ] ||
+  missing+=(libc++-dev libc++abi-dev)
 if ((${#missing[@]})); then
   if [ "$(id -u)" != 0 ]; then
     echo "bench: please install: ${missing[*]}" >&2
@@ -27,16 +33,27 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --parallel >/dev/null
+# Three builds of the tool: the default one, the fully static one, and one
+# on libc++, the C++ library of macOS and the BSDs.
+build() {
+  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "${@:2}" >/dev/null
+  cmake --build "$1" --parallel >/dev/null
+}
+build build-bench
+build build-bench-static -DTARVIX_STATIC=ON
+build build-bench-libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++
 tarvix=$PWD/build-bench/tarvix
+static=$PWD/build-bench-static/tarvix
+libcxx=$PWD/build-bench-libcxx/tarvix
 
 # Inputs: real machine code (this machine's own shared libraries, end to
-# end, again from the start if they run out), its first MiB, and a dense
-# input of one million short texts.
+# end, again from the start if they run out), its first MiB, a dense input
+# of one million short texts, and a list of a few hundred libraries of
+# 16 KiB to 2 MiB for one run per file.
 corpus=$work/corpus.bin
 small=$work/small.bin
 dense=$work/dense.txt
+list=$work/per-file.list
 corpus_size=$((512 << 20))
 if [ ! -f "$corpus" ] || [ "$(stat -c %s "$corpus")" -ne "$corpus_size" ]; then
   find /usr/lib /lib -type f -name '*.so*' -size +64k 2>/dev/null | sort -u >"$work/libs"
@@ -50,21 +67,58 @@ head -c $((1 << 20)) "$corpus" >"$small"
 if [ ! -f "$dense" ]; then
   awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "@(#)module%06d.c 1.%d\n", i, i % 97 }' >"$dense"
 fi
+find /usr/lib /lib -type f -name '*.so*' -size +16k -size -2048k 2>/dev/null | sort -u | head -n 400 >"$list"
+files=$(wc -l <"$list")
 
-# Timings: medians over $runs runs each, page cache warm.
+# Timings: medians over $runs runs each, page cache warm. Each row is its
+# name, what it runs and the row it is compared with.
+rows=(
+  "cat;cat FILE > /dev/null;cat"
+  "file;tarvix FILE;cat"
+  "stdin;tarvix < FILE;cat"
+  "grep;LC_ALL=C grep -c -a -F '@(#)' FILE;cat"
+  "strings;strings -a FILE \\| grep -F '@(#)';cat"
+  "libcxx-file;tarvix FILE (libc++);cat"
+  "libcxx-stdin;tarvix < FILE (libc++);cat"
+  "pipe-cat;cat FILE \\| cat > /dev/null;pipe-cat"
+  "pipe;cat FILE \\| tarvix;pipe-cat"
+  "each-cat;xargs -n1 cat < LIST > /dev/null;each-cat"
+  "each;xargs -n1 tarvix < LIST;each-cat"
+  "each-static;xargs -n1 tarvix < LIST (static);each-cat"
+)
+commands=(
+  -n cat "cat '$corpus' >/dev/null"
+  -n file "'$tarvix' '$corpus' >/dev/null"
+  -n stdin "'$tarvix' <'$corpus' >/dev/null"
+  -n grep "LC_ALL=C grep -c -a -F '@(#)' '$corpus' >/dev/null"
+  -n strings "strings -a '$corpus' | grep -F '@(#)' >/dev/null"
+  -n libcxx-file "'$libcxx' '$corpus' >/dev/null"
+  -n libcxx-stdin "'$libcxx' <'$corpus' >/dev/null"
+  -n pipe-cat "cat '$corpus' | cat >/dev/null"
+  -n pipe "cat '$corpus' | '$tarvix' >/dev/null"
+  -n each-cat "xargs -d '\\n' -n1 cat <'$list' >/dev/null"
+  -n each "xargs -d '\\n' -n1 '$tarvix' <'$list' >/dev/null"
+  -n each-static "xargs -d '\\n' -n1 '$static' <'$list' >/dev/null"
+  -n dense "'$tarvix' '$dense' >/dev/null"
+)
+if [ -n "$baseline" ]; then
+  rows+=(
+    "base-file;tarvix FILE (baseline);cat"
+    "base-stdin;tarvix < FILE (baseline);cat"
+    "base-each;xargs -n1 tarvix < LIST (baseline);each-cat"
+  )
+  commands+=(
+    -n base-file "'$baseline' '$corpus' >/dev/null"
+    -n base-stdin "'$baseline' <'$corpus' >/dev/null"
+    -n base-each "xargs -d '\\n' -n1 '$baseline' <'$list' >/dev/null"
+    -n base-dense "'$baseline' '$dense' >/dev/null"
+  )
+fi
 csv=$work/times.csv
-hyperfine --style none --warmup 3 --runs "$runs" --export-csv "$csv" \
-  -n cat "cat '$corpus' >/dev/null" \
-  -n file "'$tarvix' '$corpus' >/dev/null" \
-  -n stdin "'$tarvix' <'$corpus' >/dev/null" \
-  -n grep "LC_ALL=C grep -c -a -F '@(#)' '$corpus' >/dev/null" \
-  -n strings "strings -a '$corpus' | grep -F '@(#)' >/dev/null" \
-  -n dense "'$tarvix' '$dense' >/dev/null" >/dev/null
+hyperfine --style none --warmup 3 --runs "$runs" --export-csv "$csv" "${commands[@]}" >/dev/null
 
 median() { awk -F, -v n="$1" '$1 == n { printf "%.1f", $4 * 1000 }' "$csv"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-cat_ms=$(median cat)
-grep_ms=$(median grep)
 
 # Peak memory, and write calls per report line on the dense input.
 peak() { /usr/bin/time -f %M "$tarvix" "$1" 2>&1 >/dev/null | tail -n 1; }
@@ -75,17 +129,22 @@ writes=$(strace -f -c -e trace=write -o "$work/strace.txt" "$tarvix" <"$dense" >
 
 cpu=$(lscpu 2>/dev/null | sed -n 's/^Model name: *//p' | head -n 1)
 echo "Machine: ${cpu:-unknown CPU}, $(nproc) cores, $(free -g | awk '/^Mem:/ { print $2 }') GiB; $(uname -sr); page cache warm."
-echo "Corpus: $((corpus_size >> 20)) MiB of shared libraries; dense: 1,000,000 short texts ($(($(stat -c %s "$dense") >> 20)) MiB). Medians of $runs runs."
+echo "FILE: $((corpus_size >> 20)) MiB of shared libraries; LIST: $files shared libraries of 16 KiB to 2 MiB, one process each;"
+echo "DENSE: 1,000,000 short texts ($(($(stat -c %s "$dense") >> 20)) MiB). Medians of $runs runs."
 echo
-echo "| command | median (ms) | ratio to cat | ratio to grep |"
-echo "|---|---:|---:|---:|"
-for row in "cat:cat FILE > /dev/null" "file:tarvix FILE" "stdin:tarvix < FILE" \
-           "grep:LC_ALL=C grep -c -a -F '@(#)' FILE" "strings:strings -a FILE \\| grep -F '@(#)'"; do
-  name=${row%%:*}
+echo "| command | median (ms) | compared with | ratio |"
+echo "|---|---:|---|---:|"
+for row in "${rows[@]}"; do
+  IFS=';' read -r name what against <<<"$row"
+  against_what=
+  for other in "${rows[@]}"; do
+    [ "${other%%;*}" = "$against" ] && { against_what=${other#*;}; against_what=${against_what%;*}; }
+  done
   ms=$(median "$name")
-  echo "| \`${row#*:}\` | $ms | $(ratio "$ms" "$cat_ms") | $(ratio "$ms" "$grep_ms") |"
+  echo "| \`$what\` | $ms | \`$against_what\` | $(ratio "$ms" "$(median "$against")") |"
 done
 echo "| \`tarvix DENSE\` (1,000,000 lines) | $(median dense) | | |"
+[ -z "$baseline" ] || echo "| \`tarvix DENSE\` (baseline) | $(median base-dense) | | |"
 echo
 echo "| measure | value |"
 echo "|---|---:|"
