@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Benchmarks tarvix against the speed of reading and against the usual
 # alternatives, on inputs it makes itself, and prints Markdown tables of
 # medians and ratios measured in this one run.

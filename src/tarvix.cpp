@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tarvix: list the identification texts carried inside a file.
 //
 // An identification text is the run of bytes that follows the marker

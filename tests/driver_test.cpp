@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: which input is scanned, the header line, the
 // open-failure line and the exit status; and the tool's own identification.
 #include "process.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preloaded into the tool by the tests to make a read fail part-way: once
 // TARVIX_TEST_READ_LIMIT bytes have been read, every further read fails with
 // EIO, as on a disk with a bad block. The read that crosses the limit is cut

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults in reading and writing: each ends the run promptly, with a message
 // on standard error and status 1, keeping what was already reported. Every
 // run has a time bound, so a tool that spins instead fails the test.

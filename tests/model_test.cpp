@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool against a reference model of the matcher on large generated
 // inputs. The model is written from the matcher's table alone, one byte at a
 // time, and shares no code with the tool.

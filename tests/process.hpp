@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built tool as a user would and collects everything it did.
 #pragma once
 

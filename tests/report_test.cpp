@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report for small inputs, each case run from a named file and from
 // standard input.
 #include "process.hpp"
