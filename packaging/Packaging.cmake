@@ -41,10 +41,10 @@ if(NOT TARVIX_STATIC)
   set(tarvix_changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
   add_custom_command(
     OUTPUT ${tarvix_man_gz} ${tarvix_changelog_gz}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/man/tarvix.1 packaging/
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/man/tarvix.1 packaging/
     COMMAND gzip -9nf packaging/tarvix.1
     COMMAND gzip -9nkf packaging/changelog
-    DEPENDS man/tarvix.1 ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/man/tarvix.1 ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     COMMENT "Compressing the manual page and changelog for packages"
     VERBATIM)
