@@ -290,11 +290,11 @@ private:
 
 // A regular file cannot show how it is read, so it is read in large blocks
 // straight into the scan's buffer: the kernel's copy is then the only one.
-constexpr std::size_t file_block_size = 256 * 1024;
+constexpr std::size_t file_block_size = std::size_t{256} * 1024;
 // Below a 1024-byte scan, the stream asks the system for this much per read.
-constexpr std::size_t stream_buffer_size = 128 * 1024;
+constexpr std::size_t stream_buffer_size = std::size_t{128} * 1024;
 // Room for a whole report line of up to this length, written in one call.
-constexpr std::size_t output_buffer_size = 64 * 1024;
+constexpr std::size_t output_buffer_size = std::size_t{64} * 1024;
 // Standard input may be open for direct I/O, which wants the memory, the
 // size and the offset of every read aligned to the device's block.
 constexpr std::size_t io_alignment = 4096;
