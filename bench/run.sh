@@ -44,6 +44,8 @@ build build-bench
 build build-bench-static -DTARVIX_STATIC=ON
 build build-bench-libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++
 tarvix=$PWD/build-bench/tarvix
+floor=$PWD/build-bench/read_floor
+c++ -O2 -o "$floor" bench/read_floor.cpp
 static=$PWD/build-bench-static/tarvix
 libcxx=$PWD/build-bench-libcxx/tarvix
 
@@ -75,6 +77,7 @@ files=$(wc -l <"$list")
 # name, what it runs and the row it is compared with.
 rows=(
   "cat;cat FILE > /dev/null;cat"
+  "floor;read(2) 256 KiB + memchr, no report (bench/read_floor.cpp);cat"
   "file;tarvix FILE;cat"
   "stdin;tarvix < FILE;cat"
   "grep;LC_ALL=C grep -c -a -F '@(#)' FILE;cat"
@@ -89,6 +92,7 @@ rows=(
 )
 commands=(
   -n cat "cat '$corpus' >/dev/null"
+  -n floor "'$floor' '$corpus' >/dev/null"
   -n file "'$tarvix' '$corpus' >/dev/null"
   -n stdin "'$tarvix' <'$corpus' >/dev/null"
   -n grep "LC_ALL=C grep -c -a -F '@(#)' '$corpus' >/dev/null"
