@@ -350,37 +350,35 @@ int finish(std::ostream& out, const fdbuf& out_buf, std::ostream& err, const cha
 
 int run(int argc, char* argv[], std::ostream& err)
 {
-    const buffer out_space = allocate(output_buffer_size);
-    if (!out_space.data) {
-        complain(err, nullptr, ENOMEM);
-        return 1;
-    }
-    fdbuf out_buf(STDOUT_FILENO, out_space.data, output_buffer_size);
-    std::ostream out(&out_buf);
-
     // Only the first argument counts, and there are no options: "-h" is a
     // file name like any other.
     const bool named = argc > 1;
     const char* const name = named ? argv[1] : "standard input";
     const int fd = named ? ::open(name, O_RDONLY) : STDIN_FILENO;
-    if (fd < 0) {
-        out << "can't open " << name << " (26)\n";
-        return finish(out, out_buf, err, name, 0, 1);
-    }
 
     // Slow inputs are taken a block at a time through the stream's buffer;
     // regular files, named or on standard input, in large direct reads.
     struct stat st;
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     const std::size_t scan_size = regular ? file_block_size : block_size;
     const std::size_t stream_size = regular ? 0 : stream_buffer_size;
+
+    // Every buffer is had before the first byte is written, so a run short
+    // of memory writes nothing but the message.
+    const buffer out_space = allocate(output_buffer_size);
     const buffer scan_space = allocate(scan_size);
     const buffer stream_space = allocate(stream_size);
-    if (!scan_space.data || !stream_space.data) {
-        if (named)
+    if (!out_space.data || !scan_space.data || !stream_space.data) {
+        if (named && fd >= 0)
             ::close(fd);
         complain(err, nullptr, ENOMEM);
         return 1;
+    }
+    fdbuf out_buf(STDOUT_FILENO, out_space.data, output_buffer_size);
+    std::ostream out(&out_buf);
+    if (fd < 0) {
+        out << "can't open " << name << " (26)\n";
+        return finish(out, out_buf, err, name, 0, 1);
     }
     fdbuf in_buf(fd, stream_space.data, stream_size);
     std::istream in(&in_buf);
