@@ -1,28 +1,37 @@
 # SPDX-License-Identifier: MIT
 #
-# When the source last changed, for the revision-control header and the
+# When the source was committed, for the revision-control header and the
 # packages' dates, so that two builds of one commit are byte-identical
-# whenever and wherever they run: the time of the last commit that changed
-# src/tarvix.cpp when this is a git checkout, else SOURCE_DATE_EPOCH as
-# reproducible builds define it, else the release date kept beside the
-# version. Sets tarvix_source_epoch (seconds since 1970, UTC) and
-# tarvix_source_stamp ("YYYY/MM/DD HH:MM:SS").
+# whenever and wherever they run, from a checkout or from its source archive.
+# The rule: the commit time of the commit being built. A git checkout asks
+# git; an archive made by `git archive` carries it in cmake/source-date-epoch,
+# which git fills in as it writes the archive (export-subst); anything else
+# takes SOURCE_DATE_EPOCH as reproducible builds define it. Sets
+# tarvix_source_epoch (seconds since 1970, UTC) and tarvix_source_stamp
+# ("YYYY/MM/DD HH:MM:SS").
 
 set(tarvix_source_epoch "")
 find_package(Git QUIET)
 if(GIT_FOUND AND EXISTS "${PROJECT_SOURCE_DIR}/.git")
   execute_process(
-    COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct -- src/tarvix.cpp
+    COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     OUTPUT_VARIABLE tarvix_source_epoch
     OUTPUT_STRIP_TRAILING_WHITESPACE
     ERROR_QUIET)
 endif()
 if(NOT tarvix_source_epoch MATCHES "^[0-9]+$")
+  file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/source-date-epoch" tarvix_source_epoch LIMIT_COUNT 1)
+endif()
+if(NOT tarvix_source_epoch MATCHES "^[0-9]+$")
   set(tarvix_source_epoch "$ENV{SOURCE_DATE_EPOCH}")
 endif()
 if(NOT tarvix_source_epoch MATCHES "^[0-9]+$")
-  set(tarvix_source_epoch "${TARVIX_RELEASE_EPOCH}")
+  # Nothing says when the source was committed: date it from the source
+  # file itself, which keeps the build working but not reproducible.
+  file(TIMESTAMP "${PROJECT_SOURCE_DIR}/src/tarvix.cpp" tarvix_source_epoch "%s" UTC)
+  message(WARNING "No git history, no date from `git archive` in cmake/source-date-epoch and no "
+    "SOURCE_DATE_EPOCH: the build is dated from src/tarvix.cpp and is not reproducible.")
 endif()
 
 # string(TIMESTAMP) reads the time from SOURCE_DATE_EPOCH when it is set.

@@ -27,6 +27,9 @@ set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 # so that two builds of one commit give the same bytes.
 set(CPACK_TARVIX_SOURCE_DATE_EPOCH ${tarvix_source_epoch})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/CPackOptions.cmake)
+# Modes that do not depend on the umask of whoever builds the packages.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/StagedModes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/DebMemberModes.cmake)
 
 if(NOT TARVIX_STATIC)
   # The packages take the packaged_docs component in place of the plain page
@@ -66,44 +69,83 @@ if(NOT TARVIX_STATIC)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  # The notices of the C and C++ libraries linked in, with the versions
-  # this build took them from, where the system can say (Debian's can).
-  set(tarvix_notice_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging/licenses)
-  set(tarvix_third_party_versions "the C and C++ libraries of the build machine")
+  # The C library and C++ run-time linked in, the versions this build took
+  # them from, and their notices. On Debian each comes from a package whose
+  # version and copyright file say exactly what was linked, cross builds
+  # included; elsewhere the notices must be pointed to.
+  set(tarvix_linked "")
+  set(tarvix_packages "")
+  set(tarvix_copyright_libc /usr/share/doc/libc6/copyright)
+  set(tarvix_copyright_libstdcxx /usr/share/doc/libstdc++6/copyright)
   find_program(DPKG_QUERY dpkg-query)
-  if(DPKG_QUERY)
-    set(tarvix_sources "")
-    foreach(library libc.a libstdc++.a)
-      execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
-        OUTPUT_VARIABLE tarvix_archive OUTPUT_STRIP_TRAILING_WHITESPACE)
-      get_filename_component(tarvix_archive "${tarvix_archive}" REALPATH)
+  foreach(library "libc;libc" "libstdc++;libstdcxx")
+    list(GET library 1 tarvix_id)
+    list(GET library 0 library)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}.a
+      OUTPUT_VARIABLE tarvix_archive OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(tarvix_archive "${tarvix_archive}" REALPATH)
+    set(tarvix_owner "")
+    if(DPKG_QUERY)
       execute_process(COMMAND ${DPKG_QUERY} -S "${tarvix_archive}"
         OUTPUT_VARIABLE tarvix_owner OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
       string(REGEX REPLACE ":.*" "" tarvix_owner "${tarvix_owner}")
-      if(tarvix_owner)
-        execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package} \${source:Version}"
-          ${tarvix_owner} OUTPUT_VARIABLE tarvix_source ERROR_QUIET)
-        list(APPEND tarvix_sources "${tarvix_source}")
-      endif()
-    endforeach()
-    if(tarvix_sources)
-      list(JOIN tarvix_sources " and " tarvix_third_party_versions)
-      string(APPEND tarvix_third_party_versions " (Debian source packages).")
     endif()
+    if(tarvix_owner)
+      execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${Package} \${Version}" ${tarvix_owner}
+        OUTPUT_VARIABLE tarvix_package ERROR_QUIET)
+      list(APPEND tarvix_packages "${tarvix_package}")
+      set(tarvix_copyright_${tarvix_id} /usr/share/doc/${tarvix_owner}/copyright)
+    endif()
+  endforeach()
+  # The C library says its own version; GCC's run-time is the compiler's.
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/packaging/libc_version.cpp
+    "#include <cstddef>\ntarvix_glibc __GLIBC__.__GLIBC_MINOR__\n")
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -E -P
+    ${CMAKE_CURRENT_BINARY_DIR}/packaging/libc_version.cpp
+    OUTPUT_VARIABLE tarvix_glibc ERROR_QUIET)
+  if(tarvix_glibc MATCHES "tarvix_glibc ([0-9]+) *\\. *([0-9]+)")
+    list(APPEND tarvix_linked "the GNU C Library ${CMAKE_MATCH_1}.${CMAKE_MATCH_2}")
   endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND tarvix_linked "the run-time libraries of GCC ${CMAKE_CXX_COMPILER_VERSION}")
+  endif()
+  if(NOT tarvix_linked)
+    set(tarvix_linked "the C and C++ libraries of the build machine")
+  endif()
+  list(JOIN tarvix_linked " and " tarvix_third_party_versions)
+  if(tarvix_packages)
+    list(JOIN tarvix_packages " and " tarvix_packages)
+    string(APPEND tarvix_third_party_versions ", from the Debian packages ${tarvix_packages}")
+  endif()
+  string(APPEND tarvix_third_party_versions ".")
   configure_file(packaging/THIRD-PARTY.in packaging/THIRD-PARTY @ONLY)
+
+  # A release that carries these libraries must carry their notices, or not
+  # be made at all.
+  set(TARVIX_NOTICE_LGPL /usr/share/common-licenses/LGPL-2.1 CACHE FILEPATH
+    "The GNU Lesser General Public License 2.1, for the static release")
+  set(TARVIX_NOTICE_GPL /usr/share/common-licenses/GPL-3 CACHE FILEPATH
+    "The GNU General Public License 3, for the static release")
+  set(TARVIX_NOTICE_LIBC ${tarvix_copyright_libc} CACHE FILEPATH
+    "The C library's copyright notice, for the static release")
+  set(TARVIX_NOTICE_LIBSTDCXX ${tarvix_copyright_libstdcxx} CACHE FILEPATH
+    "The copyright notice of GCC's run-time libraries, with their exception, for the static release")
+  set(tarvix_notice_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging/licenses)
   set(tarvix_notices "")
   foreach(notice
-      "/usr/share/common-licenses/LGPL-2.1;LGPL-2.1"
-      "/usr/share/common-licenses/GPL-3;GPL-3"
-      "/usr/share/doc/libc6/copyright;glibc.copyright"
-      "/usr/share/doc/libstdc++6/copyright;gcc.copyright")
-    list(GET notice 0 from)
+      "TARVIX_NOTICE_LGPL;LGPL-2.1;the GNU LGPL 2.1"
+      "TARVIX_NOTICE_GPL;GPL-3;the GNU GPL 3"
+      "TARVIX_NOTICE_LIBC;glibc.copyright;the C library's copyright notice"
+      "TARVIX_NOTICE_LIBSTDCXX;gcc.copyright;the copyright notice of GCC's run-time libraries")
+    list(GET notice 0 variable)
     list(GET notice 1 name)
-    if(EXISTS "${from}")
-      configure_file("${from}" "${tarvix_notice_dir}/${name}" COPYONLY)
-      list(APPEND tarvix_notices "${tarvix_notice_dir}/${name}")
+    list(GET notice 2 what)
+    if(NOT EXISTS "${${variable}}" OR IS_DIRECTORY "${${variable}}")
+      message(FATAL_ERROR "The static release must carry ${what}, which is not at "
+        "\"${${variable}}\". Point ${variable} to it (-D${variable}=PATH).")
     endif()
+    configure_file("${${variable}}" "${tarvix_notice_dir}/${name}" COPYONLY)
+    list(APPEND tarvix_notices "${tarvix_notice_dir}/${name}")
   endforeach()
   install(FILES README.md LICENSE ${CMAKE_CURRENT_BINARY_DIR}/packaging/THIRD-PARTY
           DESTINATION . COMPONENT release_docs EXCLUDE_FROM_ALL)

@@ -55,14 +55,19 @@ constexpr std::streamsize block_size = 1024;
 constexpr int in_text = 4;
 using byte = unsigned char;
 
-constexpr byte at_sign = 0x40;
-constexpr byte left_paren = 0x28;
-constexpr byte hash_sign = 0x23;
-constexpr byte right_paren = 0x29;
+// The marker's bytes. The executable must hold no marker but its own
+// identification text, or it would report a stray line when run on itself;
+// so the marker is spelt out one byte at a time, and as enumerators, which
+// are values and never objects: constants of their own would be laid out side
+// by side in read-only data by an unoptimised build, marker and all.
+enum : byte {
+    at_sign = 0x40,
+    left_paren = 0x28,
+    hash_sign = 0x23,
+    right_paren = 0x29,
+};
 
-// Whether b is marker byte number k. The marker is spelt out one byte at a
-// time on purpose: the executable must hold no marker but its own
-// identification text, or it would report a stray line when run on itself.
+// Whether b is marker byte number k.
 bool is_marker_byte(int k, byte b)
 {
     switch (k) {

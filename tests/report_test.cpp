@@ -176,7 +176,8 @@ TEST(Report, WaitsForAWholeBlockNotForTheEnd)
         const char* filler;
         const char* report;
     } cases[] = {
-        {"100", ""},       // 106 bytes: the block is not yet whole
+        {"100", ""},       // 106 bytes: the block is far from whole
+        {"1017", ""},      // 1023 bytes: one byte short of the block
         {"1018", "\ta\n"}, // 1024 bytes: the block is whole
     };
     for (const auto& c : cases) {
