@@ -20,7 +20,7 @@ if(GIT_FOUND AND EXISTS "${PROJECT_SOURCE_DIR}/.git")
     OUTPUT_STRIP_TRAILING_WHITESPACE
     ERROR_QUIET)
 endif()
-if(NOT tarvix_source_epoch MATCHES "^[0-9]+$")
+if(NOT tarvix_source_epoch MATCHES "^[0-9]+$" AND EXISTS "${PROJECT_SOURCE_DIR}/cmake/source-date-epoch")
   file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/source-date-epoch" tarvix_source_epoch LIMIT_COUNT 1)
 endif()
 if(NOT tarvix_source_epoch MATCHES "^[0-9]+$")
