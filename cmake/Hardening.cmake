@@ -2,15 +2,31 @@
 #
 # The hardening Debian gives its packages by default (dpkg-buildflags):
 # position-independent executable, stack protector, fortified libc calls,
-# read-only relocations bound at start-up, stack clash protection and, where
-# the compiler has it, control-flow protection. Sanitizer builds go without:
-# their run-time does its own checking and does not mix with all of this.
+# read-only relocations bound at start-up, stack clash protection and the
+# target's control-flow protection (-fcf-protection on x86, branch
+# protection on aarch64). A flag that only some targets take is tried on this
+# compiler and linker, not assumed; configure says what was left out and why.
+# Sanitizer builds go without: their run-time does its own checking and does
+# not mix with all of this.
 include(CheckCXXCompilerFlag)
+include(CheckCXXSourceCompiles)
+include(CheckLinkerFlag)
 include(CheckPIESupported)
 
+# Adds compile option `flag` when the compiler takes it.
+function(tarvix_try_compile_flag target flag)
+  string(MAKE_C_IDENTIFIER "tarvix_has${flag}" known)
+  check_cxx_compiler_flag(${flag} ${known})
+  if(${known})
+    target_compile_options(${target} PRIVATE ${flag})
+  else()
+    message(STATUS "Hardening: this compiler does not take ${flag} for its target")
+  endif()
+endfunction()
+
 #
-# With `static` true the target is linked fully static, as a static PIE
-# when hardened.
+# With `static` true the target is linked fully static: as a static PIE
+# when hardened and the toolchain can link one, plainly static otherwise.
 function(tarvix_harden target static)
   if(CMAKE_CXX_FLAGS MATCHES "-fsanitize" OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     if(static)
@@ -20,25 +36,43 @@ function(tarvix_harden target static)
   endif()
 
   if(static)
-    # CMake's own switch for PIE would link with -pie, undoing -static-pie.
-    target_compile_options(${target} PRIVATE -fPIE)
-    target_link_options(${target} PRIVATE -static-pie)
+    # Some C libraries come without the start files of a static PIE (Debian's
+    # armhf glibc has no rcrt1.o): a link test decides.
+    set(CMAKE_REQUIRED_FLAGS -fPIE)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie)
+    check_cxx_source_compiles("int main() { return 0; }" tarvix_links_static_pie)
+    unset(CMAKE_REQUIRED_FLAGS)
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+    if(tarvix_links_static_pie)
+      # CMake's own switch for PIE would link with -pie, undoing -static-pie.
+      target_compile_options(${target} PRIVATE -fPIE)
+      target_link_options(${target} PRIVATE -static-pie)
+    else()
+      message(STATUS "Hardening: the toolchain cannot link a static PIE; linked plainly static")
+      target_link_options(${target} PRIVATE -static)
+    endif()
   else()
     check_pie_supported(LANGUAGES CXX)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
   target_compile_options(${target} PRIVATE -fstack-protector-strong)
-  foreach(flag -fstack-clash-protection -fcf-protection)
-    string(MAKE_C_IDENTIFIER "tarvix_has${flag}" known)
-    check_cxx_compiler_flag(${flag} ${known})
-    if(${known})
-      target_compile_options(${target} PRIVATE ${flag})
-    endif()
-  endforeach()
+  tarvix_try_compile_flag(${target} -fstack-clash-protection)
+  # Each processor has its own kind of control-flow protection (clang takes
+  # either kind's flag for any target and ignores the other's).
+  if(tarvix_target_arch STREQUAL "aarch64")
+    tarvix_try_compile_flag(${target} -mbranch-protection=standard)
+  else()
+    tarvix_try_compile_flag(${target} -fcf-protection)
+  endif()
   # Fortification needs the optimiser, and a level the user chose stands.
   if(NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_RELEASE}" MATCHES "_FORTIFY_SOURCE")
     target_compile_options(${target} PRIVATE
       "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
   endif()
-  target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
+  check_linker_flag(CXX "LINKER:-z,relro,-z,now" tarvix_links_relro_now)
+  if(tarvix_links_relro_now)
+    target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
+  else()
+    message(STATUS "Hardening: the linker takes no -z relro -z now; built without RELRO")
+  endif()
 endfunction()

@@ -154,9 +154,8 @@ else()
   set(CPACK_GENERATOR TGZ)
   set(CPACK_COMPONENTS_ALL runtime manual release_docs)
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
-  string(TOLOWER "${CMAKE_SYSTEM_NAME}" tarvix_system)
-  set(CPACK_PACKAGE_FILE_NAME
-    "${PROJECT_NAME}-${PROJECT_VERSION}-${tarvix_system}-${CMAKE_SYSTEM_PROCESSOR}")
+  # Named for the machine the tool runs on, as `uname -m` and Debian name it.
+  set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${tarvix_target_system}-${tarvix_target_arch}")
 endif()
 
 include(CPack)

@@ -138,6 +138,9 @@ TEST(WriteFault, NothingToWriteSucceedsWithOutputClosed)
 // return and the kernel ends the process with SIGSEGV.
 TEST(MemoryFault, OutOfMemoryIsReportedNotAborted)
 {
+    if (runs_under_emulation(tarvix_path()))
+        GTEST_SKIP() << "the tool runs under an emulator, which needs more address space itself "
+                        "than the limits here leave it: the limit would test the emulator";
     const TempDir dir;
     const std::string file = dir.write("texts", "@(#)one\n");
     const auto limited = [&](long kib) {

@@ -146,6 +146,9 @@ TEST(Model, ReadFailingPartWay)
 {
     if (!is_dynamically_linked(tarvix_path()))
         GTEST_SKIP() << "reads are made to fail by preloading, which a static tool ignores";
+    if (runs_under_emulation(tarvix_path()))
+        GTEST_SKIP() << "the library preloaded to make reads fail is built for this machine, "
+                        "not for the tool's";
     const std::string input = random_input(1 << 20, 17);
     const TempDir dir;
     const std::string file = dir.write("random", input);

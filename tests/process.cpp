@@ -239,22 +239,58 @@ Result run_tarvix(const Launch& how)
     return run(tarvix_path(), how);
 }
 
-bool is_dynamically_linked(const std::string& program)
+namespace {
+
+// What the ELF header and program headers of `program` say: its machine and
+// whether it asks for a dynamic loader. Both classes, for 32-bit targets.
+struct ElfFacts {
+    int machine = -1; // EM_*, or -1 when not ELF
+    bool interpreted = false;
+};
+
+template <typename Ehdr, typename Phdr> ElfFacts read_elf(std::ifstream& file)
 {
-    std::ifstream file(program, std::ios::binary);
-    Elf64_Ehdr header{};
-    if (!file.read(reinterpret_cast<char*>(&header), sizeof header) ||
-        header.e_ident[EI_CLASS] != ELFCLASS64)
-        return false;
+    ElfFacts facts;
+    Ehdr header{};
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header))
+        return facts;
+    facts.machine = header.e_machine;
     for (int i = 0; i < header.e_phnum; ++i) {
-        Elf64_Phdr segment{};
+        Phdr segment{};
         file.seekg(static_cast<std::streamoff>(header.e_phoff + i * header.e_phentsize));
         if (!file.read(reinterpret_cast<char*>(&segment), sizeof segment))
-            return false;
+            break;
         if (segment.p_type == PT_INTERP)
-            return true;
+            facts.interpreted = true;
     }
-    return false;
+    return facts;
+}
+
+ElfFacts elf_facts(const std::string& program)
+{
+    std::ifstream file(program, std::ios::binary);
+    unsigned char ident[EI_NIDENT]{};
+    if (!file.read(reinterpret_cast<char*>(ident), sizeof ident) ||
+        std::memcmp(ident, ELFMAG, SELFMAG) != 0)
+        return {};
+    if (ident[EI_CLASS] == ELFCLASS64)
+        return read_elf<Elf64_Ehdr, Elf64_Phdr>(file);
+    if (ident[EI_CLASS] == ELFCLASS32)
+        return read_elf<Elf32_Ehdr, Elf32_Phdr>(file);
+    return {};
+}
+
+} // namespace
+
+bool is_dynamically_linked(const std::string& program)
+{
+    return elf_facts(program).interpreted;
+}
+
+bool runs_under_emulation(const std::string& program)
+{
+    return elf_facts(program).machine != elf_facts("/proc/self/exe").machine;
 }
 
 std::vector<std::string> failing_reads_after(size_t limit)

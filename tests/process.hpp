@@ -61,6 +61,10 @@ std::string tarvix_path();
 // LD_PRELOAD.
 bool is_dynamically_linked(const std::string& program);
 
+// Whether `program` is built for another processor than these tests, so that
+// it runs under an emulator (qemu-user, through binfmt_misc).
+bool runs_under_emulation(const std::string& program);
+
 // The environment that makes the tool's reads fail with EIO once `limit`
 // bytes have arrived.
 std::vector<std::string> failing_reads_after(size_t limit);

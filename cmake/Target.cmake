@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: MIT
+#
+# The machine the tool is built for, as the compiler names it: a toolchain
+# file may leave CMAKE_SYSTEM_PROCESSOR unset or at the build machine's, but
+# the compiler knows its target. Sets tarvix_target_arch as `uname -m` and
+# Debian name the machine (x86_64, aarch64, armhf, ...) and
+# tarvix_target_system (linux, ...).
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
+  OUTPUT_VARIABLE tarvix_triple OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT tarvix_triple)
+  set(tarvix_triple "${CMAKE_SYSTEM_PROCESSOR}-${CMAKE_SYSTEM_NAME}")
+endif()
+string(TOLOWER "${tarvix_triple}" tarvix_triple)
+string(REGEX REPLACE "-.*" "" tarvix_target_arch "${tarvix_triple}")
+if(tarvix_target_arch MATCHES "^arm" AND tarvix_triple MATCHES "hf$")
+  set(tarvix_target_arch armhf)
+elseif(tarvix_target_arch STREQUAL "arm64")
+  set(tarvix_target_arch aarch64)
+elseif(tarvix_target_arch STREQUAL "amd64")
+  set(tarvix_target_arch x86_64)
+endif()
+if(tarvix_triple MATCHES "-linux")
+  set(tarvix_target_system linux)
+else()
+  string(TOLOWER "${CMAKE_SYSTEM_NAME}" tarvix_target_system)
+endif()
