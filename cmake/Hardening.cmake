@@ -4,8 +4,9 @@
 # position-independent executable, stack protector, fortified libc calls,
 # read-only relocations bound at start-up, stack clash protection and the
 # target's control-flow protection (-fcf-protection on x86, branch
-# protection on aarch64). A flag that only some targets take is tried on this
-# compiler and linker, not assumed; configure says what was left out and why.
+# protection on aarch64); on Windows, the PE header's ASLR and DEP in place
+# of PIE and RELRO. A flag that only some targets take is tried on this
+# compiler and linker, not assumed; configure says what was left out.
 # Sanitizer builds go without: their run-time does its own checking and does
 # not mix with all of this.
 include(CheckCXXCompilerFlag)
@@ -35,7 +36,21 @@ function(tarvix_harden target static)
     return()
   endif()
 
-  if(static)
+  if(WIN32)
+    # Windows has no shared C++ run-time to rely on: everything but the
+    # system's own DLLs is linked in. The PE header asks for address-space
+    # randomisation with high entropy and for no-execute data.
+    target_link_options(${target} PRIVATE -static)
+    foreach(flag --dynamicbase --high-entropy-va --nxcompat)
+      string(MAKE_C_IDENTIFIER "tarvix_links${flag}" known)
+      check_linker_flag(CXX "LINKER:${flag}" ${known})
+      if(${known})
+        target_link_options(${target} PRIVATE LINKER:${flag})
+      else()
+        message(STATUS "Hardening: the linker does not take ${flag}")
+      endif()
+    endforeach()
+  elseif(static)
     # Some C libraries come without the start files of a static PIE (Debian's
     # armhf glibc has no rcrt1.o): a link test decides.
     set(CMAKE_REQUIRED_FLAGS -fPIE)
@@ -56,6 +71,11 @@ function(tarvix_harden target static)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
   target_compile_options(${target} PRIVATE -fstack-protector-strong)
+  if(WIN32)
+    # mingw-w64 keeps the protector's run-time in a library of its own,
+    # which the flag brings in at link time.
+    target_link_options(${target} PRIVATE -fstack-protector-strong)
+  endif()
   tarvix_try_compile_flag(${target} -fstack-clash-protection)
   # Each processor has its own kind of control-flow protection (clang takes
   # either kind's flag for any target and ignores the other's).
@@ -69,10 +89,7 @@ function(tarvix_harden target static)
     target_compile_options(${target} PRIVATE
       "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
   endif()
-  check_linker_flag(CXX "LINKER:-z,relro,-z,now" tarvix_links_relro_now)
-  if(tarvix_links_relro_now)
+  if(NOT WIN32)
     target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
-  else()
-    message(STATUS "Hardening: the linker takes no -z relro -z now; built without RELRO")
   endif()
 endfunction()

@@ -2,8 +2,9 @@
 #
 # Read by cpack for each generator it runs.
 
-# The .tar.gz unpacks into a folder of its own; the Debian package into /.
-if(CPACK_GENERATOR STREQUAL "TGZ")
+# The .tar.gz and .zip unpack into a folder of their own; the Debian
+# package into /.
+if(CPACK_GENERATOR MATCHES "^(TGZ|ZIP)$")
   set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 endif()
 

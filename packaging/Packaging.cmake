@@ -31,7 +31,7 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/CPackOptions
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/StagedModes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/DebMemberModes.cmake)
 
-if(NOT TARVIX_STATIC)
+if(NOT TARVIX_STATIC AND NOT WIN32)
   # The packages take the packaged_docs component in place of the plain page
   # that `cmake --install` puts in place. The changelog takes its version
   # from project() and its date from the source, like the executable.
@@ -72,13 +72,18 @@ else()
   # The C library and C++ run-time linked in, the versions this build took
   # them from, and their notices. On Debian each comes from a package whose
   # version and copyright file say exactly what was linked, cross builds
-  # included; elsewhere the notices must be pointed to.
+  # included; elsewhere the notices must be pointed to. On Windows the C
+  # library is mingw-w64's run-time, in the same package as winpthreads.
   set(tarvix_linked "")
   set(tarvix_packages "")
   set(tarvix_copyright_libc /usr/share/doc/libc6/copyright)
   set(tarvix_copyright_libstdcxx /usr/share/doc/libstdc++6/copyright)
+  set(tarvix_libc libc)
+  if(WIN32)
+    set(tarvix_libc libmingwex)
+  endif()
   find_program(DPKG_QUERY dpkg-query)
-  foreach(library "libc;libc" "libstdc++;libstdcxx")
+  foreach(library "${tarvix_libc};libc" "libstdc++;libstdcxx")
     list(GET library 1 tarvix_id)
     list(GET library 0 library)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}.a
@@ -99,15 +104,24 @@ else()
   endforeach()
   # The C library says its own version; GCC's run-time is the compiler's.
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/packaging/libc_version.cpp
-    "#include <cstddef>\ntarvix_glibc __GLIBC__.__GLIBC_MINOR__\n")
+    "#include <cstddef>\n"
+    "tarvix_glibc __GLIBC__.__GLIBC_MINOR__\n"
+    "tarvix_mingw __MINGW64_VERSION_MAJOR.__MINGW64_VERSION_MINOR\n")
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -E -P
     ${CMAKE_CURRENT_BINARY_DIR}/packaging/libc_version.cpp
-    OUTPUT_VARIABLE tarvix_glibc ERROR_QUIET)
-  if(tarvix_glibc MATCHES "tarvix_glibc ([0-9]+) *\\. *([0-9]+)")
+    OUTPUT_VARIABLE tarvix_libc_version ERROR_QUIET)
+  if(tarvix_libc_version MATCHES "tarvix_glibc ([0-9]+) *\\. *([0-9]+)")
     list(APPEND tarvix_linked "the GNU C Library ${CMAKE_MATCH_1}.${CMAKE_MATCH_2}")
+  elseif(tarvix_libc_version MATCHES "tarvix_mingw ([0-9]+) *\\. *([0-9]+)")
+    list(APPEND tarvix_linked
+      "the mingw-w64 run-time and winpthreads ${CMAKE_MATCH_1}.${CMAKE_MATCH_2}")
   endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    list(APPEND tarvix_linked "the run-time libraries of GCC ${CMAKE_CXX_COMPILER_VERSION}")
+    # Some builds of GCC know only their major version ("12-posix").
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpfullversion
+      OUTPUT_VARIABLE tarvix_gcc_version OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    string(REGEX MATCH "^[0-9]+(\\.[0-9]+)*" tarvix_gcc_version "${tarvix_gcc_version}")
+    list(APPEND tarvix_linked "the run-time libraries of GCC ${tarvix_gcc_version}")
   endif()
   if(NOT tarvix_linked)
     set(tarvix_linked "the C and C++ libraries of the build machine")
@@ -118,7 +132,11 @@ else()
     string(APPEND tarvix_third_party_versions ", from the Debian packages ${tarvix_packages}")
   endif()
   string(APPEND tarvix_third_party_versions ".")
-  configure_file(packaging/THIRD-PARTY.in packaging/THIRD-PARTY @ONLY)
+  if(WIN32)
+    configure_file(packaging/THIRD-PARTY-windows.in packaging/THIRD-PARTY @ONLY)
+  else()
+    configure_file(packaging/THIRD-PARTY.in packaging/THIRD-PARTY @ONLY)
+  endif()
 
   # A release that carries these libraries must carry their notices, or not
   # be made at all.
@@ -127,32 +145,42 @@ else()
   set(TARVIX_NOTICE_GPL /usr/share/common-licenses/GPL-3 CACHE FILEPATH
     "The GNU General Public License 3, for the static release")
   set(TARVIX_NOTICE_LIBC ${tarvix_copyright_libc} CACHE FILEPATH
-    "The C library's copyright notice, for the static release")
+    "The C library's copyright notice (mingw-w64's on Windows), for the static release")
   set(TARVIX_NOTICE_LIBSTDCXX ${tarvix_copyright_libstdcxx} CACHE FILEPATH
     "The copyright notice of GCC's run-time libraries, with their exception, for the static release")
-  set(tarvix_notice_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging/licenses)
   set(tarvix_notices "")
-  foreach(notice
-      "TARVIX_NOTICE_LGPL;LGPL-2.1;the GNU LGPL 2.1"
-      "TARVIX_NOTICE_GPL;GPL-3;the GNU GPL 3"
-      "TARVIX_NOTICE_LIBC;glibc.copyright;the C library's copyright notice"
-      "TARVIX_NOTICE_LIBSTDCXX;gcc.copyright;the copyright notice of GCC's run-time libraries")
-    list(GET notice 0 variable)
-    list(GET notice 1 name)
-    list(GET notice 2 what)
+  macro(tarvix_notice variable name what)
     if(NOT EXISTS "${${variable}}" OR IS_DIRECTORY "${${variable}}")
       message(FATAL_ERROR "The static release must carry ${what}, which is not at "
         "\"${${variable}}\". Point ${variable} to it (-D${variable}=PATH).")
     endif()
-    configure_file("${${variable}}" "${tarvix_notice_dir}/${name}" COPYONLY)
-    list(APPEND tarvix_notices "${tarvix_notice_dir}/${name}")
-  endforeach()
+    configure_file("${${variable}}" packaging/licenses/${name} COPYONLY)
+    list(APPEND tarvix_notices ${CMAKE_CURRENT_BINARY_DIR}/packaging/licenses/${name})
+  endmacro()
+  if(NOT WIN32)
+    tarvix_notice(TARVIX_NOTICE_LGPL LGPL-2.1 "the GNU LGPL 2.1")
+  endif()
+  tarvix_notice(TARVIX_NOTICE_GPL GPL-3 "the GNU GPL 3")
+  if(WIN32)
+    tarvix_notice(TARVIX_NOTICE_LIBC mingw-w64.copyright
+      "the copyright notice of the mingw-w64 run-time")
+  else()
+    tarvix_notice(TARVIX_NOTICE_LIBC glibc.copyright "the C library's copyright notice")
+  endif()
+  tarvix_notice(TARVIX_NOTICE_LIBSTDCXX gcc.copyright
+    "the copyright notice of GCC's run-time libraries")
   install(FILES README.md LICENSE ${CMAKE_CURRENT_BINARY_DIR}/packaging/THIRD-PARTY
           DESTINATION . COMPONENT release_docs EXCLUDE_FROM_ALL)
   install(FILES ${tarvix_notices} DESTINATION licenses COMPONENT release_docs EXCLUDE_FROM_ALL)
 
-  set(CPACK_GENERATOR TGZ)
-  set(CPACK_COMPONENTS_ALL runtime manual release_docs)
+  if(WIN32)
+    # A .zip, as Windows users expect, of the tool beside its documents.
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_COMPONENTS_ALL runtime release_docs)
+  else()
+    set(CPACK_GENERATOR TGZ)
+    set(CPACK_COMPONENTS_ALL runtime manual release_docs)
+  endif()
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
   # Named for the machine the tool runs on, as `uname -m` and Debian name it.
   set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${tarvix_target_system}-${tarvix_target_arch}")

@@ -7,7 +7,6 @@
 // is written as a tab, its bytes untranslated and an end of line. A named
 // file's report opens with its name and a colon; standard input has none.
 
-#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -17,31 +16,18 @@
 #include <memory>
 #include <new>
 #include <ostream>
-#include <streambuf>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform.hpp"
 
 #ifndef TARVIX_RCS_HEADER
 #define TARVIX_RCS_HEADER "$Header: src/tarvix.cpp,v 0.0 1970/01/01 00:00:00 UTC tarvix Exp $"
 #endif
 
 // Our own identification text, so that the tool reports itself, and the
-// revision-control header beside it. No code refers to either: "used" keeps
-// them through the compiler and link-time optimisation, "retain" through a
-// linker that drops unreferenced sections. They are file-scope statics
-// rather than members of the unnamed namespace, where g++ would copy the
-// text once more into the debugging information and a -g build would report
-// it twice.
-#if defined(__has_attribute)
-#if __has_attribute(retain)
-#define TARVIX_KEEP gnu::used, gnu::retain
-#endif
-#endif
-#ifndef TARVIX_KEEP
-#define TARVIX_KEEP gnu::used
-#endif
+// revision-control header beside it. No code refers to either, so both are
+// kept by TARVIX_KEEP. They are file-scope statics rather than members of
+// the unnamed namespace, where g++ would copy the text once more into the
+// debugging information and a -g build would report it twice.
 [[TARVIX_KEEP]] static const char sccs_id[] = "@(#)tarvix";
 [[TARVIX_KEEP]] static const char rcs_id[] = TARVIX_RCS_HEADER;
 
@@ -120,15 +106,13 @@ const byte* skip(const byte* p, const byte* end, int& k)
 // Reads `in` to its end in blocks of `size` bytes, each into `block`, and
 // writes each identification text found to `out`. The match count carries
 // over from block to block, so a marker or a text split between two reads
-// is found as if it were whole. Stops early when the stream goes bad or a
-// write fails (`out` is then bad).
+// is found as if it were whole. Stops early when a write fails (`out` is
+// then bad); a read that fails ends the input like its end.
 void scan_input(std::istream& in, std::ostream& out, char* block, std::streamsize size)
 {
     int k = 0;
     while (!in.eof()) {
         in.read(block, size);
-        if (in.bad())
-            return;
         const auto* p = reinterpret_cast<const byte*>(block);
         const auto* const end = p + in.gcount();
         while (p < end) {
@@ -138,7 +122,7 @@ void scan_input(std::istream& in, std::ostream& out, char* block, std::streamsiz
                 out.write(reinterpret_cast<const char*>(p), stop - p);
                 if (stop == end)
                     break;
-                out << std::endl;
+                out << tarvix::end_line;
                 if (!out)
                     return;
                 k = 0;
@@ -163,135 +147,6 @@ void scan_input(std::istream& in, std::ostream& out, char* block, std::streamsiz
 }
 
 namespace {
-
-// A stream buffer over a file descriptor, for reading or for writing.
-//
-// The standard file streams will not do. libc++'s take a failed read for
-// the end of the input, and its standard input reads a byte per call; and a
-// read that fails after data has arrived must still hand that data over.
-// Reading, this one fills a request with as many read calls as it takes,
-// stops short at the end or at a failure and keeps the failing call's errno
-// for the caller; a request no smaller than its buffer goes straight into
-// the caller's memory. Writing, it sends its buffer out in one call when
-// flushed or full, so that a report line that fits leaves in one write.
-class fdbuf : public std::streambuf {
-public:
-    // `buffer` (`size` bytes; none will do for reading, not for writing)
-    // stays the caller's, and so does `fd`.
-    fdbuf(int fd, char* buffer, std::size_t size) : fd_(fd), buffer_(buffer), size_(size)
-    {
-        setp(buffer_, buffer_ + size_);
-    }
-
-    // The errno of the read or write that failed, or 0.
-    int error() const { return error_; }
-
-protected:
-    int_type underflow() override
-    {
-        if (gptr() < egptr())
-            return traits_type::to_int_type(*gptr());
-        char* const into = size_ ? buffer_ : &single_;
-        const std::size_t got = read_some(into, size_ ? size_ : 1);
-        setg(into, into, into + got);
-        return got ? traits_type::to_int_type(*into) : traits_type::eof();
-    }
-
-    std::streamsize xsgetn(char* s, std::streamsize n) override
-    {
-        std::streamsize done = 0;
-        while (done < n && !error_) {
-            if (gptr() < egptr()) {
-                const std::streamsize part = std::min<std::streamsize>(egptr() - gptr(), n - done);
-                std::memcpy(s + done, gptr(), static_cast<std::size_t>(part));
-                gbump(static_cast<int>(part));
-                done += part;
-                continue;
-            }
-            const auto want = static_cast<std::size_t>(n - done);
-            if (want >= size_) {
-                const std::size_t got = read_some(s + done, want);
-                if (got == 0)
-                    break;
-                done += static_cast<std::streamsize>(got);
-            } else if (traits_type::eq_int_type(underflow(), traits_type::eof())) {
-                break;
-            }
-        }
-        return done;
-    }
-
-    int_type overflow(int_type c) override
-    {
-        if (pptr() == epptr() && !drain())
-            return traits_type::eof();
-        if (traits_type::eq_int_type(c, traits_type::eof()))
-            return traits_type::not_eof(c);
-        *pptr() = traits_type::to_char_type(c);
-        pbump(1);
-        return c;
-    }
-
-    std::streamsize xsputn(const char* s, std::streamsize n) override
-    {
-        std::streamsize done = 0;
-        while (done < n) {
-            if (pptr() == epptr() && !drain())
-                break;
-            const std::streamsize part = std::min<std::streamsize>(epptr() - pptr(), n - done);
-            std::memcpy(pptr(), s + done, static_cast<std::size_t>(part));
-            pbump(static_cast<int>(part));
-            done += part;
-        }
-        return done;
-    }
-
-    int sync() override { return drain() ? 0 : -1; }
-
-private:
-    // One read call, again when a signal interrupts it: the count, or 0 at
-    // the end or on failure (error_ then says which).
-    std::size_t read_some(char* into, std::size_t want)
-    {
-        for (;;) {
-            const ssize_t got = ::read(fd_, into, want);
-            if (got >= 0)
-                return static_cast<std::size_t>(got);
-            if (errno != EINTR) {
-                error_ = errno;
-                return 0;
-            }
-        }
-    }
-
-    bool write_all(const char* from, std::size_t count)
-    {
-        while (count > 0 && !error_) {
-            const ssize_t put = ::write(fd_, from, count);
-            if (put >= 0) {
-                from += put;
-                count -= static_cast<std::size_t>(put);
-            } else if (errno != EINTR) {
-                error_ = errno;
-            }
-        }
-        return !error_;
-    }
-
-    // Writes out what the buffer holds and empties it.
-    bool drain()
-    {
-        const bool written = write_all(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-        setp(buffer_, buffer_ + size_);
-        return written;
-    }
-
-    int fd_;
-    char* buffer_;
-    std::size_t size_;
-    char single_ = 0;
-    int error_ = 0;
-};
 
 // A regular file cannot show how it is read, so it is read in large blocks
 // straight into the scan's buffer: the kernel's copy is then the only one.
@@ -331,15 +186,15 @@ void complain(std::ostream& err, const char* what, int errnum)
     err << "tarvix: ";
     if (what)
         err << what << ": ";
-    err << std::strerror(errnum) << '\n' << std::flush;
+    err << std::strerror(errnum) << tarvix::end_line;
 }
 
 // Flushes the report and turns a failed read or write into a message and a
 // failing status: a full disk, a closed descriptor or a read that failed
 // part-way never passes for success. What was read before the failure has
 // been scanned and stays reported.
-int finish(std::ostream& out, const fdbuf& out_buf, std::ostream& err, const char* input_name,
-           int read_error, int status)
+int finish(std::ostream& out, const tarvix::fdbuf& out_buf, std::ostream& err,
+           const char* input_name, int read_error, int status)
 {
     const bool written = static_cast<bool>(out.flush());
     if (read_error) {
@@ -359,12 +214,12 @@ int run(int argc, char* argv[], std::ostream& err)
     // file name like any other.
     const bool named = argc > 1;
     const char* const name = named ? argv[1] : "standard input";
-    const int fd = named ? ::open(name, O_RDONLY) : STDIN_FILENO;
+    const int fd = named ? tarvix::open_input(name) : tarvix::standard_input;
 
     // Slow inputs are taken a block at a time through the stream's buffer;
-    // regular files, named or on standard input, in large direct reads.
-    struct stat st;
-    const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // regular files, named or on standard input, in large direct reads
+    // that need no stream buffer.
+    const bool regular = fd >= 0 && tarvix::is_regular_file(fd);
     const std::size_t scan_size = regular ? file_block_size : block_size;
     const std::size_t stream_size = regular ? 0 : stream_buffer_size;
 
@@ -372,29 +227,29 @@ int run(int argc, char* argv[], std::ostream& err)
     // of memory writes nothing but the message.
     const buffer out_space = allocate(output_buffer_size);
     const buffer scan_space = allocate(scan_size);
-    const buffer stream_space = allocate(stream_size);
-    if (!out_space.data || !scan_space.data || !stream_space.data) {
+    const buffer stream_space = stream_size ? allocate(stream_size) : buffer{};
+    if (!out_space.data || !scan_space.data || (stream_size && !stream_space.data)) {
         if (named && fd >= 0)
-            ::close(fd);
+            tarvix::close_input(fd);
         complain(err, nullptr, ENOMEM);
         return 1;
     }
-    fdbuf out_buf(STDOUT_FILENO, out_space.data, output_buffer_size);
+    tarvix::fdbuf out_buf(tarvix::standard_output, out_space.data, output_buffer_size);
     std::ostream out(&out_buf);
     if (fd < 0) {
-        out << "can't open " << name << " (26)\n";
+        out << "can't open " << name << " (26)" << tarvix::end_line;
         return finish(out, out_buf, err, name, 0, 1);
     }
-    fdbuf in_buf(fd, stream_space.data, stream_size);
+    tarvix::fdbuf in_buf(fd, stream_space.data, stream_size);
     std::istream in(&in_buf);
 
     if (named)
-        out << name << ':' << std::endl;
+        out << name << ':' << tarvix::end_line;
     if (out)
         scan_input(in, out, scan_space.data, static_cast<std::streamsize>(scan_size));
     // Standard input belongs to whoever started us and stays open.
     if (named)
-        ::close(fd);
+        tarvix::close_input(fd);
     return finish(out, out_buf, err, name, in_buf.error(), 0);
 }
 
@@ -405,7 +260,8 @@ int main(int argc, char* argv[])
     // Standard error needs no memory of its own: a message still gets out
     // when memory has run out.
     char err_space[1024];
-    fdbuf err_buf(STDERR_FILENO, err_space, sizeof err_space);
+    tarvix::use_binary_mode();
+    tarvix::fdbuf err_buf(tarvix::standard_error, err_space, sizeof err_space);
     std::ostream err(&err_buf);
     try {
         return run(argc, argv, err);

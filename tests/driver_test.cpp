@@ -56,6 +56,8 @@ TEST(Driver, NameIsWrittenExactlyAsPassed)
         {"a b", "a b"},
         {"./sub dir/../-x", "-x"},
         {"sub dir//f", "sub dir/f"},
+        {"caf\xc3\xa9.bin", "caf\xc3\xa9.bin"},   // café, in UTF-8
+        {"\xcf\x89mega.bin", "\xcf\x89mega.bin"}, // ωmega, outside any Windows code page
     };
     for (const auto& name : names) {
         SCOPED_TRACE(name.passed);

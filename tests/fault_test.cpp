@@ -13,18 +13,27 @@ namespace {
 
 constexpr double bound = 10;
 
+// On Linux a directory opens and its read fails; on Windows it cannot be
+// opened at all.
 TEST(ReadFault, DirectoryNamedOnCommandLine)
 {
     const TempDir dir;
     const Result r = run_tarvix({.args = {dir.path()}, .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(r.out, dir.path() + ":\n");
-    EXPECT_EQ(r.err, "tarvix: " + dir.path() + ": Is a directory\n");
+    if (target_is_windows()) {
+        EXPECT_EQ(r.out, "can't open " + dir.path() + " (26)\n");
+        EXPECT_EQ(r.err, "");
+    } else {
+        EXPECT_EQ(r.out, dir.path() + ":\n");
+        EXPECT_EQ(r.err, "tarvix: " + dir.path() + ": Is a directory\n");
+    }
     EXPECT_EQ(r.status, 1);
 }
 
 TEST(ReadFault, FileWhoseReadFails)
 {
+    if (target_is_windows())
+        GTEST_SKIP() << "Windows has no /proc/self/mem, the file whose read fails here";
     // Opens, but reading at offset 0 fails: nothing is mapped there.
     const Result r = run_tarvix({.args = {"/proc/self/mem"}, .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
@@ -51,7 +60,7 @@ TEST(ReadFault, StandardInputClosedOrUnreadable)
         const Result r = run_tarvix(how);
         ASSERT_FALSE(r.timed_out);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, std::string("tarvix: standard input: ") + c.reason + "\n");
+        expect_complaint(r.err, "tarvix: standard input: ", c.reason);
         EXPECT_EQ(r.status, 1);
     }
 }
@@ -61,6 +70,8 @@ TEST(ReadFault, StandardInputClosedOrUnreadable)
 // write it, and only then is the failure reported.
 TEST(ReadFault, FailureAfterDataKeepsWhatWasRead)
 {
+    if (target_is_windows())
+        GTEST_SKIP() << "Windows has no non-blocking pipes: under wine the read waits for more";
     const struct {
         const char* name;
         std::string data, report;
@@ -116,7 +127,7 @@ TEST(WriteFault, FullDiskOrClosedOutput)
         how.timeout_seconds = bound;
         const Result r = run_tarvix(how);
         ASSERT_FALSE(r.timed_out);
-        EXPECT_EQ(r.err, std::string("tarvix: write error: ") + c.reason + "\n");
+        expect_complaint(r.err, "tarvix: write error: ", c.reason);
         EXPECT_EQ(r.status, 1);
     }
 }
@@ -138,6 +149,8 @@ TEST(WriteFault, NothingToWriteSucceedsWithOutputClosed)
 // return and the kernel ends the process with SIGSEGV.
 TEST(MemoryFault, OutOfMemoryIsReportedNotAborted)
 {
+    if (target_is_windows())
+        GTEST_SKIP() << "Windows has no limit on address space; under wine, ulimit -v limits wine";
     if (runs_under_emulation(tarvix_path()))
         GTEST_SKIP() << "the tool runs under an emulator, which needs more address space itself "
                         "than the limits here leave it: the limit would test the emulator";
@@ -181,12 +194,15 @@ TEST(MemoryFault, OutOfMemoryIsReportedNotAborted)
 
 // An endless stream of texts into a pipe whose reader quits after one line.
 const char* const endless_into_head =
-    "yes '@(#)x' 2>/dev/null | { \"$0\"; echo \"status $?\" >&2; } | head -n 1";
+    "yes '@(#)x' 2>/dev/null | { \"$@\"; echo \"status $?\" >&2; } | head -n 1";
 
 TEST(WriteFault, ClosedPipeEndsTheProcess)
 {
-    const Result r = run(
-        "/bin/sh", {.args = {"-c", endless_into_head, tarvix_path()}, .timeout_seconds = bound});
+    if (target_is_windows())
+        GTEST_SKIP()
+            << "Windows has no SIGPIPE: there a closed pipe is a write error, tested below";
+    const Result r =
+        run("/bin/sh", {.args = shell_running_tarvix(endless_into_head), .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
     EXPECT_EQ(r.out, "\tx\n");
     EXPECT_EQ(r.err, "status " + std::to_string(128 + SIGPIPE) + "\n");
@@ -194,12 +210,16 @@ TEST(WriteFault, ClosedPipeEndsTheProcess)
 
 TEST(WriteFault, ClosedPipeWithSigpipeIgnored)
 {
-    const Result r = run("/bin/sh", {.args = {"-c", endless_into_head, tarvix_path()},
+    const Result r = run("/bin/sh", {.args = shell_running_tarvix(endless_into_head),
                                      .ignore_sigpipe = true,
                                      .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(r.out, "\tx\n");
-    EXPECT_EQ(r.err, "tarvix: write error: Broken pipe\nstatus 1\n");
+    EXPECT_EQ(from_target_newlines(r.out), "\tx\n");
+    // The tool's message, then the shell's line.
+    const std::string status = "status 1\n";
+    ASSERT_TRUE(r.err.ends_with(status)) << r.err;
+    expect_complaint(from_target_newlines(r.err.substr(0, r.err.size() - status.size())),
+                     "tarvix: write error: ", "Broken pipe");
 }
 
 } // namespace

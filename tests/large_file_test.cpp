@@ -16,6 +16,9 @@ namespace {
 
 TEST(LargeFile, TextsBeforeAndPastFourGiB)
 {
+    if (target_is_windows())
+        GTEST_SKIP() << "the reads are counted with strace, which cannot see those of a Windows "
+                        "program under wine";
     if (access("/usr/bin/strace", X_OK) != 0)
         GTEST_SKIP() << "strace is not installed";
     const TempDir dir;

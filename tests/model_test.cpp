@@ -144,6 +144,8 @@ TEST(Model, RandomInput)
 // in 1024-byte blocks.
 TEST(Model, ReadFailingPartWay)
 {
+    if (target_is_windows())
+        GTEST_SKIP() << "reads are made to fail by preloading, which a Windows program ignores";
     if (!is_dynamically_linked(tarvix_path()))
         GTEST_SKIP() << "reads are made to fail by preloading, which a static tool ignores";
     if (runs_under_emulation(tarvix_path()))
@@ -179,6 +181,8 @@ TEST(Model, ReadFailingPartWay)
 // memory or of odd sizes.
 TEST(Model, StandardInputOpenForDirectIO)
 {
+    if (target_is_windows())
+        GTEST_SKIP() << "direct I/O is Linux's: Windows programs read through wine's own calls";
     const std::string input = random_input((1 << 20) + 1234, 4);
     const TempDir dir;
     const std::string file = dir.write("random", input);

@@ -10,7 +10,9 @@
 #include <fcntl.h>
 #include <fstream>
 #include <ftw.h>
+#include <gtest/gtest.h>
 #include <poll.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -73,7 +75,8 @@ using Clock = std::chrono::steady_clock;
     for (int fd : {in_read, out_write, err_write})
         if (fd > 2)
             close(fd);
-    execve(program.c_str(), argv, envp);
+    // A launcher such as wine is found on the PATH, as a shell would.
+    execvpe(program.c_str(), argv, envp);
     _exit(127);
 }
 
@@ -234,9 +237,73 @@ std::string tarvix_path()
     return chosen && *chosen ? chosen : TARVIX_PATH;
 }
 
+std::vector<std::string> tarvix_command()
+{
+    std::vector<std::string> words;
+    std::istringstream launcher(std::getenv("TARVIX_LAUNCHER") ? std::getenv("TARVIX_LAUNCHER")
+                                                               : "");
+    for (std::string word; launcher >> word;)
+        words.push_back(word);
+    words.push_back(tarvix_path());
+    return words;
+}
+
+std::vector<std::string> shell_running_tarvix(const std::string& script,
+                                              const std::vector<std::string>& params)
+{
+    std::vector<std::string> words{"-c", script, "sh"};
+    words.insert(words.end(), params.begin(), params.end());
+    const std::vector<std::string> command = tarvix_command();
+    words.insert(words.end(), command.begin(), command.end());
+    return words;
+}
+
+bool target_is_windows()
+{
+    std::ifstream file(tarvix_path(), std::ios::binary);
+    char magic[2] = {};
+    return file.read(magic, 2) && magic[0] == 'M' && magic[1] == 'Z';
+}
+
+std::string from_target_newlines(const std::string& text)
+{
+    if (!target_is_windows())
+        return text;
+    // Every LF must follow a CR, which goes; a bare LF leaves the text as it
+    // is, so that it cannot match the report expected.
+    std::string lines;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            return text;
+        lines += text[i];
+    }
+    return lines;
+}
+
 Result run_tarvix(const Launch& how)
 {
-    return run(tarvix_path(), how);
+    std::vector<std::string> command = tarvix_command();
+    Launch with_args = how;
+    with_args.args.insert(with_args.args.begin(), command.begin() + 1, command.end());
+    Result r = run(command.front(), with_args);
+    r.out = from_target_newlines(r.out);
+    r.err = from_target_newlines(r.err);
+    return r;
+}
+
+void expect_complaint(const std::string& err, const std::string& prefix, const std::string& reason)
+{
+    if (!target_is_windows()) {
+        EXPECT_EQ(err, prefix + reason + "\n");
+        return;
+    }
+    // The C run-time of Windows words its reasons its own way: one line that
+    // names what failed and gives some reason.
+    EXPECT_EQ(err.rfind(prefix, 0), 0U) << err;
+    EXPECT_GT(err.size(), prefix.size() + 1) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
 }
 
 namespace {

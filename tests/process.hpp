@@ -50,12 +50,34 @@ struct Result {
 // Runs `program` with the given set-up and waits for it to end or time out.
 Result run(const std::string& program, const Launch& how);
 
-// Runs the tool under test.
+// Runs the tool under test, and reads what it wrote with the target's
+// newline as the tests expect it, LF (see from_target_newlines).
 Result run_tarvix(const Launch& how);
 
 // The tool under test: the one named by the environment variable TARVIX_BIN,
 // or else the one built beside these tests.
 std::string tarvix_path();
+
+// The words that start the tool: the launcher named by TARVIX_LAUNCHER (a
+// prefix command such as wine, split at spaces), then the tool itself.
+std::vector<std::string> tarvix_command();
+
+// The arguments for /bin/sh to run `script` with `params` as $1, $2 and so
+// on; the script shifts them away and starts the tool as "$@".
+std::vector<std::string> shell_running_tarvix(const std::string& script,
+                                              const std::vector<std::string>& params = {});
+
+// Whether the tool under test is a Windows program (run under wine).
+bool target_is_windows();
+
+// What the tool wrote, with each of its newlines as LF: on Windows each must
+// be CR LF, and a lone CR stays; a bare LF leaves the whole text untouched,
+// so it cannot pass for the report expected.
+std::string from_target_newlines(const std::string& text);
+
+// Expects `err` to be the one line `prefix` + `reason`; on Windows, whose
+// C run-time words its reasons its own way, `prefix` and any reason.
+void expect_complaint(const std::string& err, const std::string& prefix, const std::string& reason);
 
 // Whether `program` is started by the dynamic loader, which alone honours
 // LD_PRELOAD.

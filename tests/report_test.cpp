@@ -38,6 +38,13 @@ const Case cases[] = {
     {"EndsAtNewline", "@(#)a\nb\n", "\ta\n"},
     {"EndsAtGreaterThan", "@(#)a>b\n", "\ta\n"},
     {"CarriageReturnIsText", "@(#)a\r\n", "\ta\r\n"},
+    // What a text mode would take for an end of file, or for an end of line.
+    {"CtrlZIsJustAByte",
+     "\x1a@(#)a\x1a"
+     "b\n\x1a@(#)c",
+     "\ta\x1a"
+     "b\n\tc"},
+    {"CrLfAroundTexts", "\r\n@(#)a\r\n@(#)\r\r\nx\r", "\ta\r\n\t\r\r\n"},
     {"BytesCopiedUntranslated", "@(#)\x80\xff\t\x01\x7f\r<\n", "\t\x80\xff\t\x01\x7f\r<\n"},
     {"AtSignBeforeMarkerHidesIt", "@@(#)x\n", ""},
     {"BrokenPrefixHidesMarker", "@(@(#)x\n@(#@(#)y\n", ""},
@@ -126,6 +133,9 @@ std::vector<size_t> writes_for(const std::string& report)
 // into one pipe do not mix their lines. Counted with strace.
 TEST(Report, EachLineLeavesInOneWrite)
 {
+    if (target_is_windows())
+        GTEST_SKIP() << "strace cannot count a Windows program's writes: wine makes them from "
+                        "a thread of its own";
     if (access("/usr/bin/strace", X_OK) != 0)
         GTEST_SKIP() << "strace is not installed";
     const TempDir dir;
@@ -170,8 +180,9 @@ TEST(Report, EachLineLeavesInOneWrite)
 // once, without waiting for the end. The tool is killed after a second.
 TEST(Report, WaitsForAWholeBlockNotForTheEnd)
 {
-    const char* const script = "{ printf '@(#)a\\n'; head -c \"$1\" /dev/zero; sleep 3; } |"
-                               " timeout -s KILL 1 \"$0\"";
+    const char* const script =
+        "n=$1; shift; { printf '@(#)a\\n'; head -c \"$n\" /dev/zero; sleep 3; } |"
+        " timeout -s KILL 1 \"$@\"";
     const struct {
         const char* filler;
         const char* report;
@@ -182,8 +193,8 @@ TEST(Report, WaitsForAWholeBlockNotForTheEnd)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filler);
-        const Result r = run("/bin/sh", {.args = {"-c", script, tarvix_path(), c.filler}});
-        EXPECT_EQ(r.out, c.report);
+        const Result r = run("/bin/sh", {.args = shell_running_tarvix(script, {c.filler})});
+        EXPECT_EQ(from_target_newlines(r.out), c.report);
     }
 }
 
