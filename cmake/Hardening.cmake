@@ -25,6 +25,17 @@ function(tarvix_try_compile_flag target flag)
   endif()
 endfunction()
 
+# Adds linker option `flag` when the linker takes it.
+function(tarvix_try_link_flag target flag)
+  string(MAKE_C_IDENTIFIER "tarvix_links${flag}" known)
+  check_linker_flag(CXX "LINKER:${flag}" ${known})
+  if(${known})
+    target_link_options(${target} PRIVATE LINKER:${flag})
+  else()
+    message(STATUS "Hardening: the linker does not take ${flag}")
+  endif()
+endfunction()
+
 #
 # With `static` true the target is linked fully static: as a static PIE
 # when hardened and the toolchain can link one, plainly static otherwise.
@@ -42,13 +53,7 @@ function(tarvix_harden target static)
     # randomisation with high entropy and for no-execute data.
     target_link_options(${target} PRIVATE -static)
     foreach(flag --dynamicbase --high-entropy-va --nxcompat)
-      string(MAKE_C_IDENTIFIER "tarvix_links${flag}" known)
-      check_linker_flag(CXX "LINKER:${flag}" ${known})
-      if(${known})
-        target_link_options(${target} PRIVATE LINKER:${flag})
-      else()
-        message(STATUS "Hardening: the linker does not take ${flag}")
-      endif()
+      tarvix_try_link_flag(${target} ${flag})
     endforeach()
   elseif(static)
     # Some C libraries come without the start files of a static PIE (Debian's

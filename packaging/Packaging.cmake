@@ -74,14 +74,26 @@ else()
   # version and copyright file say exactly what was linked, cross builds
   # included; elsewhere the notices must be pointed to. On Windows the C
   # library is mingw-w64's run-time, in the same package as winpthreads.
+  # What differs between the Linux and the Windows release: the C library
+  # and its notice, the text of THIRD-PARTY and the kind of archive (a .zip,
+  # as Windows users expect, of the tool beside its documents).
+  if(WIN32)
+    set(tarvix_libc libmingwex)
+    set(tarvix_libc_notice mingw-w64.copyright "the copyright notice of the mingw-w64 run-time")
+    set(tarvix_third_party_in packaging/THIRD-PARTY-windows.in)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_COMPONENTS_ALL runtime release_docs)
+  else()
+    set(tarvix_libc libc)
+    set(tarvix_libc_notice glibc.copyright "the C library's copyright notice")
+    set(tarvix_third_party_in packaging/THIRD-PARTY.in)
+    set(CPACK_GENERATOR TGZ)
+    set(CPACK_COMPONENTS_ALL runtime manual release_docs)
+  endif()
   set(tarvix_linked "")
   set(tarvix_packages "")
   set(tarvix_copyright_libc /usr/share/doc/libc6/copyright)
   set(tarvix_copyright_libstdcxx /usr/share/doc/libstdc++6/copyright)
-  set(tarvix_libc libc)
-  if(WIN32)
-    set(tarvix_libc libmingwex)
-  endif()
   find_program(DPKG_QUERY dpkg-query)
   foreach(library "${tarvix_libc};libc" "libstdc++;libstdcxx")
     list(GET library 1 tarvix_id)
@@ -132,11 +144,7 @@ else()
     string(APPEND tarvix_third_party_versions ", from the Debian packages ${tarvix_packages}")
   endif()
   string(APPEND tarvix_third_party_versions ".")
-  if(WIN32)
-    configure_file(packaging/THIRD-PARTY-windows.in packaging/THIRD-PARTY @ONLY)
-  else()
-    configure_file(packaging/THIRD-PARTY.in packaging/THIRD-PARTY @ONLY)
-  endif()
+  configure_file(${tarvix_third_party_in} packaging/THIRD-PARTY @ONLY)
 
   # A release that carries these libraries must carry their notices, or not
   # be made at all.
@@ -161,26 +169,13 @@ else()
     tarvix_notice(TARVIX_NOTICE_LGPL LGPL-2.1 "the GNU LGPL 2.1")
   endif()
   tarvix_notice(TARVIX_NOTICE_GPL GPL-3 "the GNU GPL 3")
-  if(WIN32)
-    tarvix_notice(TARVIX_NOTICE_LIBC mingw-w64.copyright
-      "the copyright notice of the mingw-w64 run-time")
-  else()
-    tarvix_notice(TARVIX_NOTICE_LIBC glibc.copyright "the C library's copyright notice")
-  endif()
+  tarvix_notice(TARVIX_NOTICE_LIBC ${tarvix_libc_notice})
   tarvix_notice(TARVIX_NOTICE_LIBSTDCXX gcc.copyright
     "the copyright notice of GCC's run-time libraries")
   install(FILES README.md LICENSE ${CMAKE_CURRENT_BINARY_DIR}/packaging/THIRD-PARTY
           DESTINATION . COMPONENT release_docs EXCLUDE_FROM_ALL)
   install(FILES ${tarvix_notices} DESTINATION licenses COMPONENT release_docs EXCLUDE_FROM_ALL)
 
-  if(WIN32)
-    # A .zip, as Windows users expect, of the tool beside its documents.
-    set(CPACK_GENERATOR ZIP)
-    set(CPACK_COMPONENTS_ALL runtime release_docs)
-  else()
-    set(CPACK_GENERATOR TGZ)
-    set(CPACK_COMPONENTS_ALL runtime manual release_docs)
-  endif()
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
   # Named for the machine the tool runs on, as `uname -m` and Debian name it.
   set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${tarvix_target_system}-${tarvix_target_arch}")

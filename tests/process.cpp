@@ -260,9 +260,13 @@ std::vector<std::string> shell_running_tarvix(const std::string& script,
 
 bool target_is_windows()
 {
-    std::ifstream file(tarvix_path(), std::ios::binary);
-    char magic[2] = {};
-    return file.read(magic, 2) && magic[0] == 'M' && magic[1] == 'Z';
+    // The tool under test is the same for the whole run: read it once.
+    static const bool windows = [] {
+        std::ifstream file(tarvix_path(), std::ios::binary);
+        char magic[2] = {};
+        return file.read(magic, 2) && magic[0] == 'M' && magic[1] == 'Z';
+    }();
+    return windows;
 }
 
 std::string from_target_newlines(const std::string& text)
@@ -357,7 +361,8 @@ bool is_dynamically_linked(const std::string& program)
 
 bool runs_under_emulation(const std::string& program)
 {
-    return elf_facts(program).machine != elf_facts("/proc/self/exe").machine;
+    static const int own_machine = elf_facts("/proc/self/exe").machine;
+    return elf_facts(program).machine != own_machine;
 }
 
 std::vector<std::string> failing_reads_after(size_t limit)
