@@ -1,0 +1,207 @@
+# SPDX-License-Identifier: MIT
+# What the CI steps share: installing packages, the builds several steps
+# check, and the checks of a tool, a page and an archive. Each step sources
+# this from the top of the checkout, and builds whatever it checks itself,
+# so that it can run alone on a fresh clone.
+set -euo pipefail
+
+# A folder of the step's own, removed when it ends.
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+version=$(sed -n 's/^project(tarvix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+
+# Installs the Debian packages named that are missing. The package lists are
+# brought up to date once a run (.ci/run says where it keeps that).
+need() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
+  done
+  ((${#missing[@]})) || return 0
+  echo "installing ${missing[*]}"
+  if [ -z "${CI_STATE:-}" ] || [ ! -e "$CI_STATE/apt-updated" ]; then
+    apt-get update -qq
+    [ -z "${CI_STATE:-}" ] || touch "$CI_STATE/apt-updated"
+  fi
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# What every build needs: the compiler, make, CMake, git (the source date),
+# GoogleTest, and strace (tests count system calls with it).
+need_build() {
+  need g++ make cmake git libgtest-dev strace "$@"
+}
+
+# The README's test build in `build` (g++, warnings as errors), which the
+# suite runs from against every other build of the tool.
+test_build() {
+  need_build
+  cmake -B build -DTARVIX_WERROR=ON >/dev/null
+  cmake --build build --parallel
+}
+
+# Exactly the header line and the tool's own identification line. Any words
+# after the tool's path run it (an emulator's set-up, say).
+check_self_report() {
+  local bin=$1 got want
+  shift
+  got=$("$@" "$bin" "$bin" | od -c)
+  want=$(printf '%s:\n\ttarvix\n' "$bin" | od -c)
+  [ "$got" = "$want" ] || { echo "unexpected report from $bin on itself:"; echo "$got"; exit 1; }
+}
+
+# Builds only the tool, in folder $1 with the CMake settings that follow,
+# and runs the whole suite against it.
+suite_against_build() {
+  local dir=$1
+  shift
+  test_build
+  cmake -S . -B "$dir" -DBUILD_TESTING=OFF -DTARVIX_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" --parallel
+  check_self_report "$dir/tarvix"
+  TARVIX_BIN=$PWD/$dir/tarvix ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+}
+
+# Builds the tool alone in folder $1, with the CMake settings that follow,
+# and packs it with cpack.
+package() {
+  local dir=$1
+  shift
+  need_build dpkg-dev file
+  cmake -S . -B "$dir" -DBUILD_TESTING=OFF "$@" >/dev/null
+  cmake --build "$dir" --parallel
+  (cd "$dir" && cpack)
+}
+
+# The packages of this checkout that the steps compare, each made the one way
+# CI makes it: the .deb from the test build, the release archives with
+# warnings as errors.
+package_deb() {
+  test_build
+  need dpkg-dev file
+  (cd build && cpack)
+}
+package_static() {
+  package build-static -DTARVIX_STATIC=ON -DTARVIX_WERROR=ON
+}
+# $1: the toolchain's triple, for cmake/TRIPLE.cmake; $2: the folder.
+package_cross() {
+  need "g++-$1"
+  package "$2" --toolchain "cmake/$1.cmake" -DTARVIX_STATIC=ON -DTARVIX_WERROR=ON
+}
+package_windows() {
+  need g++-mingw-w64-x86-64-posix
+  package build-windows --toolchain cmake/x86_64-w64-mingw32.cmake -DTARVIX_WERROR=ON
+}
+
+# The page names tarvix and its version in .Os, which mandoc's lint holds
+# to be a base-system page's business: that one message is set aside.
+lint_page() {
+  need mandoc
+  # Cross-references are checked against the manual database: build it if
+  # this machine has none, so that lint speaks of the page alone.
+  [ -e /usr/share/man/mandoc.db ] || makewhatis /usr/share/man
+  local out
+  out=$(mandoc -Tlint "$1" 2>&1 | grep -v 'STYLE: operating system explicitly specified: Os tarvix') || true
+  [ -z "$out" ] || { echo "mandoc -Tlint $1:"; echo "$out"; exit 1; }
+}
+
+# Folders 0755, files 0644 and the tool 0755, whatever the umask of the
+# build: $1 names the archive, whose `tar -tv` style listing comes in.
+check_modes() {
+  local odd
+  odd=$(awk '!($1 == "drwxr-xr-x" || $1 == "-rw-r--r--" || ($1 == "-rwxr-xr-x" && $NF ~ /bin\/tarvix$/))')
+  [ -z "$odd" ] || { echo "unexpected modes in $1:"; echo "$odd"; exit 1; }
+}
+
+# lintian's word on the .deb $1: nothing at all, pedantic notes included.
+lint_deb() {
+  need lintian
+  local out
+  out=$(lintian --allow-root --pedantic -I -E "$1" 2>&1) || true
+  [ -z "$out" ] || { echo "lintian --pedantic -I -E $1:"; echo "$out"; exit 1; }
+}
+
+# What every Linux release archive holds, below its top folder.
+release_names() {
+  printf '%s\n' LICENSE README.md THIRD-PARTY bin/ bin/tarvix licenses/ licenses/GPL-3 \
+    licenses/LGPL-2.1 licenses/gcc.copyright licenses/glibc.copyright share/ share/man/ \
+    share/man/man1/ share/man/man1/tarvix.1 | sort
+}
+
+# Checks the static release that cpack made in $1 for the machine $2 (as
+# `uname -m` names it; `file` says $3), and runs the whole suite against its
+# tool; any words that follow run the tool (an emulator's set-up).
+check_release() {
+  local dir=$1 arch=$2 machine=$3
+  shift 3
+  local name=tarvix-$version-linux-$arch
+  local tarball=$dir/$name.tar.gz
+  local made
+  made=$(cd "$dir" && ls ./*.tar.gz)
+  [ "$made" = "./$name.tar.gz" ] || { echo "cpack in $dir made $made, not $name.tar.gz"; exit 1; }
+  tar -tzvf "$tarball" >"$tmp/$arch.listing"
+  cat "$tmp/$arch.listing"
+  check_modes "$tarball" <"$tmp/$arch.listing"
+  # The same files in every release.
+  tar -tzf "$tarball" | sed "s#^$name/##" | sort >"$tmp/$arch.names"
+  release_names | diff - "$tmp/$arch.names" || { echo "$tarball holds other files"; exit 1; }
+  mkdir -p "$tmp/$arch"
+  tar -xzf "$tarball" -C "$tmp/$arch"
+  local tool=$tmp/$arch/$name/bin/tarvix
+  file "$tool" | tee "$tmp/$arch.file"
+  grep -q "$machine" "$tmp/$arch.file" || { echo "$tool is not for $machine"; exit 1; }
+  grep -qE 'statically linked|static-pie linked' "$tmp/$arch.file" ||
+    { echo "$tool is not statically linked"; exit 1; }
+  check_self_report "$tool" "$@"
+  "$@" env TARVIX_BIN="$tool" ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+}
+
+# The hardening of the static tool built in $1, read back with $2 (a readelf
+# that knows the target; $3 is the compiler): a static PIE where the
+# toolchain links one, RELRO, immediate binding, the stack protector in the
+# tool's own code, and the target's control-flow protection where its start
+# files allow it.
+check_static_hardening() {
+  local dir=$1 readelf=$2 cxx=$3 tool=$1/tarvix object=$1/CMakeFiles/tarvix.dir/src/tarvix.cpp.o
+  local headers
+  headers=$("$readelf" -lW "$tool")
+  if grep -q '^tarvix_links_static_pie:INTERNAL=1' "$dir/CMakeCache.txt"; then
+    "$readelf" -hW "$tool" | grep -q 'Type: *DYN' || { echo "$tool is not a static PIE"; exit 1; }
+    "$readelf" -dW "$tool" | grep -q 'BIND_NOW' || { echo "$tool is not bound at start-up"; exit 1; }
+  else
+    echo "(the toolchain links no static PIE: $tool is plainly static)"
+  fi
+  ! grep -q INTERP <<<"$headers" || { echo "$tool asks for a dynamic loader"; exit 1; }
+  grep -q GNU_RELRO <<<"$headers" || { echo "$tool has no RELRO segment"; exit 1; }
+  "$readelf" -sW "$object" | grep -q 'UND __stack_chk_fail' ||
+    { echo "the tool's code is not stack-protected"; exit 1; }
+  local feature
+  case $("$readelf" -hW "$tool" | sed -n 's/ *Machine: *//p') in
+  AArch64) feature='AArch64 feature: BTI, PAC' ;;
+  'Advanced Micro Devices X86-64') feature='x86 feature: IBT, SHSTK' ;;
+  *) feature='' ;;
+  esac
+  if [ -n "$feature" ]; then
+    "$readelf" -nW "$object" | grep -q "$feature" || { echo "the tool's code lacks $feature"; exit 1; }
+    # The executable keeps the mark only when every object linked has it.
+    if "$readelf" -nW "$("$cxx" -print-file-name=rcrt1.o)" | grep -q "$feature"; then
+      "$readelf" -nW "$tool" | grep -q "$feature" || { echo "$tool lacks $feature"; exit 1; }
+    else
+      echo "(the C library's start files are not marked for $feature: neither is $tool)"
+    fi
+  fi
+  echo "hardening of $tool in order"
+}
+
+# The ARM release for the toolchain $1 (`uname -m` says $2, `file` says $3),
+# cross-built here and run here under qemu-user.
+arm_release() {
+  local triple=$1 arch=$2 machine=$3
+  test_build
+  need qemu-user-static "binutils-$triple"
+  package_cross "$triple" "build-$arch"
+  check_release "build-$arch" "$arch" "$machine" tests/with-qemu
+  check_static_hardening "build-$arch" "$triple-readelf" "$triple-g++"
+}

@@ -1,0 +1,19 @@
+# SPDX-License-Identifier: MIT
+# The Debian package: its contents and their modes, its dependencies, the
+# tool and page inside it, and lintian's word on it.
+source .ci/lib.sh
+package_deb
+deb=$(ls build/tarvix_*.deb)
+dpkg-deb --info "$deb"
+dpkg-deb --contents "$deb" | tee "$tmp/deb-listing"
+check_modes "$deb" <"$tmp/deb-listing"
+for path in ./usr/bin/tarvix ./usr/share/man/man1/tarvix.1.gz ./usr/share/doc/tarvix/copyright; do
+  dpkg-deb --contents "$deb" | awk '{ print $NF }' | grep -qx "$path" || { echo "$deb lacks $path"; exit 1; }
+done
+dpkg-deb --field "$deb" Depends | grep -q 'libc6' || { echo "$deb does not depend on libc6"; exit 1; }
+dpkg-deb -x "$deb" "$tmp/deb"
+check_self_report "$tmp/deb/usr/bin/tarvix"
+gzip -dc "$tmp/deb/usr/share/man/man1/tarvix.1.gz" >"$tmp/tarvix.1"
+lint_page "$tmp/tarvix.1"
+lint_deb "$deb"
+echo "package in order"

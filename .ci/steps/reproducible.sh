@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: MIT
+# Two builds of this commit, in two folders at two times, give the same
+# bytes: this checkout's, and a fresh clone's built later in another folder.
+source .ci/lib.sh
+need g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-mingw-w64-x86-64-posix
+package_deb
+package_static
+package_cross aarch64-linux-gnu build-aarch64
+package_cross arm-linux-gnueabihf build-armhf
+package_windows
+git clone -q . "$tmp/again"
+(
+  cd "$tmp/again"
+  package build
+  package build-static -DTARVIX_STATIC=ON
+  package build-aarch64 --toolchain cmake/aarch64-linux-gnu.cmake -DTARVIX_STATIC=ON
+  package build-armhf --toolchain cmake/arm-linux-gnueabihf.cmake -DTARVIX_STATIC=ON
+  package build-windows --toolchain cmake/x86_64-w64-mingw32.cmake
+) >/dev/null
+for path in build/tarvix build/tarvix_*.deb build-static/tarvix build-static/tarvix-*.tar.gz \
+  build-aarch64/tarvix-*.tar.gz build-armhf/tarvix-*.tar.gz build-windows/tarvix.exe \
+  build-windows/tarvix-*.zip; do
+  # shellcheck disable=SC2086 # the globs name one file each
+  cmp $path $tmp/again/$path || { echo "$path differs between the two builds"; exit 1; }
+  echo "identical: $path"
+done

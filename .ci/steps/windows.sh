@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: MIT
+# The Windows release, cross-built: what its .zip holds, the PE header's
+# hardening and imports, and the whole suite against its tool under wine.
+source .ci/lib.sh
+test_build
+need unzip wine wine64 wine64-preloader
+package_windows
+name=tarvix-$version-windows-x86_64
+made=$(cd build-windows && ls ./*.zip)
+[ "$made" = "./$name.zip" ] || { echo "cpack in build-windows made $made, not $name.zip"; exit 1; }
+unzip -Z -l "build-windows/$name.zip"
+unzip -Z1 "build-windows/$name.zip" | sed "s#^$name/##" | grep -v '/$' | sort >"$tmp/windows.names"
+printf '%s\n' LICENSE README.md THIRD-PARTY licenses/GPL-3 licenses/gcc.copyright \
+  licenses/mingw-w64.copyright tarvix.exe | diff - "$tmp/windows.names" ||
+  { echo "$name.zip does not hold what it should"; exit 1; }
+unzip -q "build-windows/$name.zip" -d "$tmp/windows"
+exe=$tmp/windows/$name/tarvix.exe
+x86_64-w64-mingw32-objdump -p "$exe" >"$tmp/pe"
+# Only the system's own DLLs: nothing of the compiler's to ship beside it.
+odd=$(sed -n 's/^\tDLL Name: //p' "$tmp/pe" | grep -Evix 'kernel32\.dll|msvcrt\.dll|advapi32\.dll' || true)
+[ -z "$odd" ] || { echo "tarvix.exe needs DLLs beyond the system's: $odd"; exit 1; }
+for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
+  sed -n '/^DllCharacteristics/,/^[A-Z]/p' "$tmp/pe" | grep -qw "$flag" ||
+    { echo "tarvix.exe lacks $flag"; exit 1; }
+done
+x86_64-w64-mingw32-nm build-windows/CMakeFiles/tarvix.dir/src/tarvix.cpp.obj | grep -q '__stack_chk_fail' ||
+  { echo "the tool's code is not stack-protected"; exit 1; }
+grep -A3 '^DllCharacteristics' "$tmp/pe"
+echo "tarvix.exe: system DLLs only, ASLR with high entropy, DEP, stack protector"
+# Its own report, named as a Windows user would, with the system's newline.
+with_wine=$PWD/tests/with-wine
+got=$(cd "$tmp/windows/$name" && "$with_wine" wine tarvix.exe tarvix.exe | od -c)
+want=$(printf 'tarvix.exe:\r\n\ttarvix\r\n' | od -c)
+[ "$got" = "$want" ] || { echo "unexpected report from tarvix.exe on itself:"; echo "$got"; exit 1; }
+tests/with-wine env TARVIX_BIN="$exe" ctest --test-dir build --output-on-failure --parallel "$(nproc)"
