@@ -1,52 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The system calls behind platform.hpp, each in one place: POSIX, or the
-// C run-time of Windows with its binary mode.
+// The stream buffer over a descriptor and the end of a line, the same on
+// every system: the calls they make of it are in system.hpp.
 #include "platform.hpp"
+
+#include "system.hpp"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace tarvix {
-
-namespace {
-
-#ifdef _WIN32
-constexpr int open_flags = _O_RDONLY | _O_BINARY;
-// The C run-time counts in unsigned int, so a larger request goes in parts.
-constexpr std::size_t most_per_call = 1U << 30;
-#else
-constexpr int open_flags = O_RDONLY;
-constexpr std::size_t most_per_call = static_cast<std::size_t>(-1) / 2;
-#endif
-
-long long system_read(int fd, char* into, std::size_t want)
-{
-#ifdef _WIN32
-    return ::_read(fd, into, static_cast<unsigned>(std::min(want, most_per_call)));
-#else
-    return ::read(fd, into, std::min(want, most_per_call));
-#endif
-}
-
-long long system_write(int fd, const char* from, std::size_t count)
-{
-#ifdef _WIN32
-    return ::_write(fd, from, static_cast<unsigned>(std::min(count, most_per_call)));
-#else
-    return ::write(fd, from, std::min(count, most_per_call));
-#endif
-}
-
-} // namespace
 
 fdbuf::fdbuf(int fd, char* buffer, std::size_t size) : fd_(fd), buffer_(buffer), size_(size)
 {
@@ -114,7 +77,10 @@ std::streamsize fdbuf::xsputn(const char* s, std::streamsize n)
 
 int fdbuf::sync()
 {
-    return drain() ? 0 : -1;
+    if (!drain())
+        return -1;
+    sys::end_text(fd_);
+    return 0;
 }
 
 // One read call, again when a signal interrupts it: the count, or 0 at the
@@ -122,7 +88,7 @@ int fdbuf::sync()
 std::size_t fdbuf::read_some(char* into, std::size_t want)
 {
     for (;;) {
-        const long long got = system_read(fd_, into, want);
+        const long long got = sys::read(fd_, into, want);
         if (got >= 0)
             return static_cast<std::size_t>(got);
         if (errno != EINTR) {
@@ -135,7 +101,7 @@ std::size_t fdbuf::read_some(char* into, std::size_t want)
 bool fdbuf::write_all(const char* from, std::size_t count)
 {
     while (count > 0 && !error_) {
-        const long long put = system_write(fd_, from, count);
+        const long long put = sys::write(fd_, from, count);
         if (put >= 0) {
             from += put;
             count -= static_cast<std::size_t>(put);
@@ -154,37 +120,9 @@ bool fdbuf::drain()
     return written;
 }
 
-void use_binary_mode()
-{
-#ifdef _WIN32
-    for (const int fd : {standard_input, standard_output, standard_error})
-        ::_setmode(fd, _O_BINARY);
-#endif
-}
-
-int open_input(const char* name)
-{
-    return ::open(name, open_flags);
-}
-
-void close_input(int fd)
-{
-    ::close(fd);
-}
-
-bool is_regular_file(int fd)
-{
-    struct stat st;
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-}
-
 std::ostream& end_line(std::ostream& out)
 {
-#ifdef _WIN32
-    out.write("\r\n", 2);
-#else
-    out.put('\n');
-#endif
+    out.write(sys::newline, static_cast<std::streamsize>(sys::newline_size));
     return out.flush();
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Everything that differs between the systems tarvix runs on: the stream
-// buffer over a file descriptor, opening the input, telling a regular file,
-// the descriptors' mode and the newline. The scan and the driver see only
-// the names declared here.
+// buffer over a file descriptor, the command line, opening the input,
+// telling a regular file, the descriptors' mode and the newline. The scan
+// and the driver see only the names declared here; posix/platform.cpp and
+// windows/platform.cpp each implement them for one kind of system.
 #pragma once
 
 #include <cstddef>
@@ -69,8 +70,14 @@ constexpr int standard_error = 2;
 // start in text mode, where a read ends at byte 0x1A and CR LF becomes LF.
 void use_binary_mode();
 
-// Opens the file `name` for reading every byte as it is: its descriptor, or
-// -1 (errno says why).
+// Replaces `argc` and `argv` with the command line's arguments in UTF-8:
+// Windows keeps its command line in UTF-16, and hands a narrow main() only
+// what its ANSI code page can say. Elsewhere they stay as they are. False
+// when memory ran out.
+bool use_utf8_arguments(int& argc, char**& argv);
+
+// Opens the file `name` (as use_utf8_arguments gives it) for reading every
+// byte as it is: its descriptor, or -1 (errno says why).
 int open_input(const char* name);
 
 void close_input(int fd);
@@ -80,7 +87,8 @@ void close_input(int fd);
 bool is_regular_file(int fd);
 
 // Ends a line of the report or a message with the system's newline (CR LF
-// on Windows) and sends it on its way.
+// on Windows) and sends it on its way. On Windows a console is sent the
+// line in UTF-16, as it shows text; files and pipes get its bytes.
 std::ostream& end_line(std::ostream& out);
 
 } // namespace tarvix

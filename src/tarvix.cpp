@@ -264,6 +264,10 @@ int main(int argc, char* argv[])
     tarvix::fdbuf err_buf(tarvix::standard_error, err_space, sizeof err_space);
     std::ostream err(&err_buf);
     try {
+        if (!tarvix::use_utf8_arguments(argc, argv)) {
+            complain(err, nullptr, ENOMEM);
+            return 1;
+        }
         return run(argc, argv, err);
     } catch (const std::bad_alloc&) {
         // Memory ran out inside the stream library.

@@ -58,6 +58,7 @@ TEST(Driver, NameIsWrittenExactlyAsPassed)
         {"sub dir//f", "sub dir/f"},
         {"caf\xc3\xa9.bin", "caf\xc3\xa9.bin"},   // café, in UTF-8
         {"\xcf\x89mega.bin", "\xcf\x89mega.bin"}, // ωmega, outside any Windows code page
+        {"\xe4\xb8\xad\xe6\x96\x87.bin", "\xe4\xb8\xad\xe6\x96\x87.bin"}, // 中文
     };
     for (const auto& name : names) {
         SCOPED_TRACE(name.passed);

@@ -198,28 +198,27 @@ const char* const endless_into_head =
 
 TEST(WriteFault, ClosedPipeEndsTheProcess)
 {
-    if (target_is_windows())
-        GTEST_SKIP()
-            << "Windows has no SIGPIPE: there a closed pipe is a write error, tested below";
     const Result r =
         run("/bin/sh", {.args = shell_running_tarvix(endless_into_head), .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(r.out, "\tx\n");
-    EXPECT_EQ(r.err, "status " + std::to_string(128 + SIGPIPE) + "\n");
+    EXPECT_EQ(from_target_newlines(r.out), "\tx\n");
+    // Windows has no SIGPIPE: there the tool ends at once of itself, as
+    // quietly, with a failing status.
+    const int status = target_is_windows() ? 1 : 128 + SIGPIPE;
+    EXPECT_EQ(r.err, "status " + std::to_string(status) + "\n");
 }
 
 TEST(WriteFault, ClosedPipeWithSigpipeIgnored)
 {
+    if (target_is_windows())
+        GTEST_SKIP() << "Windows has no SIGPIPE to ignore: its closed pipe is tested above";
     const Result r = run("/bin/sh", {.args = shell_running_tarvix(endless_into_head),
                                      .ignore_sigpipe = true,
                                      .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(from_target_newlines(r.out), "\tx\n");
+    EXPECT_EQ(r.out, "\tx\n");
     // The tool's message, then the shell's line.
-    const std::string status = "status 1\n";
-    ASSERT_TRUE(r.err.ends_with(status)) << r.err;
-    expect_complaint(from_target_newlines(r.err.substr(0, r.err.size() - status.size())),
-                     "tarvix: write error: ", "Broken pipe");
+    EXPECT_EQ(r.err, "tarvix: write error: Broken pipe\nstatus 1\n");
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 
@@ -31,7 +33,8 @@ using Clock = std::chrono::steady_clock;
 
 // In the child, between fork and exec: only async-signal-safe calls.
 [[noreturn]] void exec_child(const std::string& program, const Launch& how, char* const argv[],
-                             char* const envp[], int in_read, int out_write, int err_write)
+                             char* const envp[], int in_read, int out_write, int err_write,
+                             const char* terminal)
 {
     setpgid(0, 0); // so that a timeout can kill a whole shell pipeline
     signal(SIGPIPE, how.ignore_sigpipe ? SIG_IGN : SIG_DFL);
@@ -70,6 +73,14 @@ using Clock = std::chrono::steady_clock;
     case Output::Closed:
         close(1);
         break;
+    case Output::Terminal: {
+        const int fd = open(terminal, O_WRONLY | O_NOCTTY);
+        if (fd < 0)
+            _exit(126);
+        dup2(fd, 1);
+        close(fd);
+        break;
+    }
     }
     dup2(err_write, 2);
     for (int fd : {in_read, out_write, err_write})
@@ -92,6 +103,28 @@ void ensure_standard_descriptors()
 void set_nonblocking(int fd)
 {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+// A pseudo-terminal's controlling side, its other side set up as
+// Output::Terminal says; `name` gets the path of that other side, and
+// `slave` a descriptor of it, to be kept open until the child has its own:
+// a terminal whose last user closes it is hung up.
+int open_terminal(std::string& name, int& slave)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+        fail("posix_openpt");
+    name = ptsname(master);
+    // Raw, so that the terminal passes every byte as the tool wrote it.
+    slave = open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios mode{};
+    if (slave < 0 || tcgetattr(slave, &mode) != 0)
+        fail("opening " + name);
+    cfmakeraw(&mode);
+    const winsize size{24, 80, 0, 0};
+    if (tcsetattr(slave, TCSANOW, &mode) != 0 || ioctl(slave, TIOCSWINSZ, &size) != 0)
+        fail("setting up " + name);
+    return master;
 }
 
 } // namespace
@@ -133,15 +166,28 @@ Result run(const std::string& program, const Launch& how)
         stalled_writer = in_pipe[1];
     }
 
+    std::string terminal_name;
+    int terminal_slave = -1;
+    const int terminal =
+        how.output == Output::Terminal ? open_terminal(terminal_name, terminal_slave) : -1;
+
     const pid_t pid = fork();
     if (pid < 0)
         fail("fork");
     if (pid == 0)
-        exec_child(program, how, argv.data(), envp.data(), in_pipe[0], out_pipe[1], err_pipe[1]);
+        exec_child(program, how, argv.data(), envp.data(), in_pipe[0], out_pipe[1], err_pipe[1],
+                   terminal_name.c_str());
 
     close(in_pipe[0]);
     close(out_pipe[1]);
     close(err_pipe[1]);
+    if (terminal >= 0) {
+        // What the tool writes comes from the terminal, not the pipe; once
+        // the last writer has closed it, reading fails with EIO: its end.
+        close(out_pipe[0]);
+        close(terminal_slave);
+        out_pipe[0] = terminal;
+    }
     int in_fd = in_pipe[1];
     if (how.input != Input::Data || how.data.empty()) {
         if (in_fd != stalled_writer)

@@ -22,6 +22,9 @@ enum class Output {
     Capture, // a pipe, read into Result::out
     Path,    // the file at `path`, opened write-only
     Closed,  // descriptor 1 closed
+    // A pseudo-terminal of 80 columns and 24 rows in raw mode, read into
+    // Result::out: a console, where the tool runs under wine.
+    Terminal,
 };
 
 struct Launch {

@@ -27,6 +27,16 @@ x86_64-w64-mingw32-nm build-windows/CMakeFiles/tarvix.dir/src/tarvix.cpp.obj | g
   { echo "the tool's code is not stack-protected"; exit 1; }
 grep -A3 '^DllCharacteristics' "$tmp/pe"
 echo "tarvix.exe: system DLLs only, ASLR with high entropy, DEP, stack protector"
+# The version resource, as Windows shows it in the file's properties: each
+# name and its value are UTF-16 strings, one after the other.
+strings -el "$exe" >"$tmp/strings"
+for pair in "FileVersion=$version" "ProductVersion=$version" "ProductName=tarvix" \
+  "OriginalFilename=tarvix.exe" "FileDescription=tarvix: list the identification texts in a file" \
+  "LegalCopyright=$(grep -m1 '^Copyright ' LICENSE)"; do
+  grep -A1 -x "${pair%%=*}" "$tmp/strings" | sed -n 2p | grep -qxF "${pair#*=}" ||
+    { echo "tarvix.exe's version resource lacks $pair"; exit 1; }
+done
+echo "tarvix.exe: version resource in order"
 # Its own report, named as a Windows user would, with the system's newline.
 with_wine=$PWD/tests/with-wine
 got=$(cd "$tmp/windows/$name" && "$with_wine" wine tarvix.exe tarvix.exe | od -c)

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// platform.hpp and system.hpp on POSIX systems: the descriptors as they are.
+#include "../platform.hpp"
+#include "../system.hpp"
+
+#include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tarvix {
+
+namespace sys {
+
+namespace {
+
+// Counts above SSIZE_MAX are implementation-defined: stay below.
+constexpr std::size_t most_per_call = static_cast<std::size_t>(-1) / 2;
+
+} // namespace
+
+long long read(int fd, char* into, std::size_t want)
+{
+    return ::read(fd, into, std::min(want, most_per_call));
+}
+
+long long write(int fd, const char* from, std::size_t count)
+{
+    return ::write(fd, from, std::min(count, most_per_call));
+}
+
+void end_text(int) {}
+
+const char newline[] = "\n";
+const std::size_t newline_size = 1;
+
+} // namespace sys
+
+void use_binary_mode() {}
+
+bool use_utf8_arguments(int&, char**&)
+{
+    return true;
+}
+
+int open_input(const char* name)
+{
+    return ::open(name, O_RDONLY);
+}
+
+void close_input(int fd)
+{
+    ::close(fd);
+}
+
+bool is_regular_file(int fd)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace tarvix

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+// Names and consoles as a Windows user meets them: names in any script and
+// paths past Windows' old 260-character limit open, and a console shows the
+// report as a file would hold it. Elsewhere the same cases hold trivially,
+// and run all the same.
+#include "process.hpp"
+
+#include <cstdint>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sys/stat.h>
+
+using namespace tarvix_test;
+
+namespace {
+
+// A copy of the Windows program `exe` whose manifest Windows cannot find:
+// the resource directory's entry for type 24 (RT_MANIFEST) becomes type 23,
+// which keeps the entries in the order the loader searches them. Without
+// the manifest's UTF-8 code page, a program sees only what the ANSI code
+// page can say. False when `exe` is not a PE32+ program with a manifest.
+bool copy_without_manifest(const std::string& exe, const std::string& copy)
+{
+    std::ifstream in(exe, std::ios::binary);
+    std::string image{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto u16 = [&](size_t at) {
+        return at + 2 <= image.size()
+                   ? static_cast<uint16_t>(static_cast<uint8_t>(image[at]) |
+                                           static_cast<uint8_t>(image[at + 1]) << 8)
+                   : uint16_t{0};
+    };
+    auto u32 = [&](size_t at) { return uint32_t{u16(at)} | uint32_t{u16(at + 2)} << 16; };
+
+    const size_t pe = u32(0x3C);
+    if (image.compare(pe, 4, std::string("PE\0\0", 4)) != 0)
+        return false;
+    const size_t coff = pe + 4, optional = coff + 20;
+    if (u16(optional) != 0x20B)
+        return false;
+    const uint32_t resources = u32(optional + 112 + 2 * 8); // data directory 2
+    size_t root = 0;
+    const size_t sections = optional + u16(coff + 16);
+    for (size_t i = 0; i < u16(coff + 2); ++i) {
+        const size_t s = sections + 40 * i;
+        const uint32_t start = u32(s + 12), size = u32(s + 16), raw = u32(s + 20);
+        if (resources >= start && resources < start + size)
+            root = raw + (resources - start);
+    }
+    if (!root)
+        return false;
+    const size_t first_id = u16(root + 12), ids = u16(root + 14);
+    bool found = false;
+    for (size_t k = first_id; k < first_id + ids; ++k) {
+        const size_t entry = root + 16 + 8 * k;
+        if (u32(entry) == 23)
+            return false;
+        if (u32(entry) == 24) {
+            image[entry] = 23;
+            found = true;
+        }
+    }
+    std::ofstream(copy, std::ios::binary) << image;
+    return found && chmod(copy.c_str(), 0755) == 0;
+}
+
+// Names outside every ANSI code page: what a program that takes its
+// command line or opens its files in that code page cannot say.
+const std::string greek = "\xcf\x89mega.bin";           // ωmega
+const std::string cjk = "\xe4\xb8\xad\xe6\x96\x87.bin"; // 中文
+
+TEST(Names, OpenInAnyScriptWithoutTheManifest)
+{
+    if (!target_is_windows())
+        GTEST_SKIP() << "only a Windows program has a manifest to do without";
+    const TempDir dir;
+    const std::string bare = dir.path() + "/bare.exe";
+    ASSERT_TRUE(copy_without_manifest(tarvix_path(), bare)) << "no manifest in " << tarvix_path();
+    for (const std::string& name : {greek, cjk}) {
+        SCOPED_TRACE(name);
+        dir.write(name, "@(#)v\n");
+        // The launcher, if any, then the copy in place of the tool.
+        std::vector<std::string> args = tarvix_command();
+        const std::string launcher = args.size() > 1 ? args.front() : bare;
+        args.erase(args.begin());
+        if (!args.empty())
+            args.back() = bare;
+        args.push_back(name);
+        const Result named = run(launcher, {.args = args, .cwd = dir.path()});
+        EXPECT_EQ(from_target_newlines(named.out), name + ":\n\tv\n");
+        EXPECT_EQ(named.status, 0);
+    }
+}
+
+// 300 characters and more, absolute and relative. Wine sets no limit on a
+// path's length, so there this shows only that the long form the tool makes
+// of such a path is right; Windows without the registry setting needs it.
+TEST(Names, PathPastTheOldLimitOpens)
+{
+    const TempDir dir;
+    std::string relative;
+    for (int i = 0; i < 6; ++i) {
+        relative += (i ? "/" : "") + std::string(50, static_cast<char>('a' + i));
+        ASSERT_EQ(mkdir((dir.path() + "/" + relative).c_str(), 0700), 0);
+    }
+    relative += "/" + greek;
+    const std::string absolute = dir.write(relative, "@(#)deep\n");
+    ASSERT_GT(relative.size(), 300U);
+    for (const std::string& name : {absolute, relative}) {
+        SCOPED_TRACE(name);
+        const Result r = run_tarvix({.args = {name}, .cwd = dir.path()});
+        EXPECT_EQ(r.out, name + ":\n\tdeep\n");
+        EXPECT_EQ(r.status, 0);
+    }
+    const Result missing = run_tarvix({.args = {absolute + ".missing"}});
+    EXPECT_EQ(missing.out, "can't open " + absolute + ".missing (26)\n");
+    EXPECT_EQ(missing.status, 1);
+}
+
+// What a terminal shows of the tool's output, as plain text: on Windows,
+// wine's console draws it with escape sequences (dropped here), CR LF
+// newlines and tabs set out in spaces to the next stop of eight.
+std::string as_shown(const std::string& screen)
+{
+    if (!target_is_windows())
+        return screen;
+    std::string text;
+    for (size_t i = 0; i < screen.size(); ++i) {
+        if (screen[i] == '\x1b' && i + 1 < screen.size() && screen[i + 1] == '[') {
+            i += 2;
+            while (i < screen.size() && !(screen[i] >= 0x40 && screen[i] <= 0x7E))
+                ++i;
+            continue;
+        }
+        if (screen[i] != '\r')
+            text += screen[i];
+    }
+    // A tab at the start of a line.
+    std::string lines;
+    for (size_t at = 0; at < text.size();) {
+        if ((at == 0 || text[at - 1] == '\n') && text.compare(at, 8, std::string(8, ' ')) == 0) {
+            lines += '\t';
+            at += 8;
+        } else {
+            lines += text[at++];
+        }
+    }
+    return lines;
+}
+
+TEST(Console, ShowsWhatAFileWouldHold)
+{
+    const TempDir dir;
+    const struct {
+        std::string name, contents;
+        std::string shown_on_windows; // UTF-16 on the console, UTF-8 here
+    } cases[] = {
+        {"caf\xc3\xa9.bin", "@(#)caf\xc3\xa9\n", "caf\xc3\xa9.bin:\n\tcaf\xc3\xa9\n"},
+        {greek, "@(#)\xcf\x89 \xe4\xb8\xad\n", greek + ":\n\t\xcf\x89 \xe4\xb8\xad\n"},
+        // Bytes that are not UTF-8 (Latin-1 here) show as U+FFFD, each.
+        {cjk, "@(#)caf\xe9\n@(#)\xff\xfe",
+         cjk + ":\n\tcaf\xef\xbf\xbd\n\t\xef\xbf\xbd\xef\xbf\xbd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write(c.name, c.contents);
+        const Result file = run_tarvix({.args = {c.name}, .cwd = dir.path()});
+        const Result console =
+            run_tarvix({.args = {c.name}, .output = Output::Terminal, .cwd = dir.path()});
+        EXPECT_EQ(console.status, 0) << console.err;
+        // Elsewhere a terminal gets the bytes, as a file does.
+        EXPECT_EQ(as_shown(console.out), target_is_windows() ? c.shown_on_windows : file.out);
+    }
+}
+
+} // namespace

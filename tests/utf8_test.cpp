@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// The UTF-8 decoding behind a Windows console: each case is decoded whole,
+// and again cut into two pieces at every point, which must not change what
+// comes out.
+#include "../src/utf8.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using tarvix::utf8_decoder;
+
+namespace {
+
+std::u16string decode_in_pieces(const std::string& bytes, const std::vector<size_t>& cuts)
+{
+    utf8_decoder decoder;
+    std::u16string text;
+    size_t from = 0;
+    auto feed = [&](size_t to) {
+        std::vector<char16_t> out(utf8_decoder::most_units(to - from));
+        const size_t units = decoder.decode(bytes.data() + from, to - from, out.data());
+        text.append(out.data(), units);
+        from = to;
+    };
+    for (const size_t cut : cuts)
+        feed(cut);
+    feed(bytes.size());
+    char16_t last[1];
+    text.append(last, decoder.finish(last));
+    return text;
+}
+
+TEST(Utf8, DecodesAndReplacesWhateverThePieces)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::u16string text;
+    } cases[] = {
+        {"ASCII", "cafe\r\n", u"cafe\r\n"},
+        {"two bytes", "caf\xC3\xA9", u"caf\u00E9"},
+        {"Greek and CJK", "\xCF\x89mega \xE4\xB8\xAD\xE6\x96\x87", u"\u03C9mega \u4E2D\u6587"},
+        {"four bytes, a surrogate pair", "\xF0\x9F\x98\x80!", u"\U0001F600!"},
+        {"the last code point", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+        {"a stray continuation byte", "a\x80z", u"a\uFFFDz"},
+        {"bytes never in UTF-8", "\xC0\xC1\xF5\xFF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"an overlong form", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
+        {"a surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"a sequence cut short by ASCII", "\xE4\xB8z", u"\uFFFDz"},
+        {"a sequence cut short by a lead", "\xF0\x9F\x98\xC3\xA9", u"\uFFFD\u00E9"},
+        {"a sequence cut short by the end", "ok\xF0\x9F\x98", u"ok\uFFFD"},
+        {"a Latin-1 text", "caf\xE9 au lait", u"caf\uFFFD au lait"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decode_in_pieces(c.bytes, {}), c.text);
+        for (size_t cut = 0; cut <= c.bytes.size(); ++cut)
+            EXPECT_EQ(decode_in_pieces(c.bytes, {cut}), c.text) << "cut at " << cut;
+        // A byte at a time: each sequence crosses every boundary it has.
+        std::vector<size_t> every;
+        for (size_t cut = 1; cut < c.bytes.size(); ++cut)
+            every.push_back(cut);
+        EXPECT_EQ(decode_in_pieces(c.bytes, every), c.text) << "a byte at a time";
+    }
+}
+
+} // namespace
