@@ -5,40 +5,61 @@
 # read-only relocations bound at start-up, stack clash protection and the
 # target's control-flow protection (-fcf-protection on x86, branch
 # protection on aarch64); on Windows, the PE header's ASLR and DEP in place
-# of PIE and RELRO. A flag that only some targets take is tried on this
-# compiler and linker, not assumed; configure says what was left out.
-# Sanitizer builds go without: their run-time does its own checking and does
-# not mix with all of this.
+# of PIE and RELRO.
+#
+# The packager's flags win: these go ahead of CMAKE_CXX_FLAGS and
+# CMAKE_EXE_LINKER_FLAGS (CXXFLAGS and LDFLAGS), for the whole directory, so
+# that an opt-out given there (-fno-stack-protector, -no-pie, ...) comes
+# later on the command line and holds. TARVIX_HARDENING=OFF leaves them all
+# out, for compilers and flags that bring their own. Each flag is tried on
+# this compiler and linker, not assumed; configure says what was left out.
+# Sanitizer builds go without: their run-time does its own checking and
+# does not mix with all of this.
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
-include(CheckPIESupported)
 
-# Adds compile option `flag` when the compiler takes it.
-function(tarvix_try_compile_flag target flag)
+# Appends compile flag `flag` to the list `into` when the compiler takes it.
+function(tarvix_try_compile_flag into flag)
   string(MAKE_C_IDENTIFIER "tarvix_has${flag}" known)
   check_cxx_compiler_flag(${flag} ${known})
   if(${known})
-    target_compile_options(${target} PRIVATE ${flag})
+    list(APPEND ${into} ${flag})
+    set(${into} ${${into}} PARENT_SCOPE)
   else()
     message(STATUS "Hardening: this compiler does not take ${flag} for its target")
   endif()
 endfunction()
 
-# Adds linker option `flag` when the linker takes it.
-function(tarvix_try_link_flag target flag)
+# Appends link flag `flag` (as the compiler driver takes it) to the list
+# `into` when the linker takes it.
+function(tarvix_try_link_flag into flag)
   string(MAKE_C_IDENTIFIER "tarvix_links${flag}" known)
-  check_linker_flag(CXX "LINKER:${flag}" ${known})
+  check_linker_flag(CXX "${flag}" ${known})
   if(${known})
-    target_link_options(${target} PRIVATE LINKER:${flag})
+    list(APPEND ${into} ${flag})
+    set(${into} ${${into}} PARENT_SCOPE)
   else()
     message(STATUS "Hardening: the linker does not take ${flag}")
   endif()
 endfunction()
 
-#
-# With `static` true the target is linked fully static: as a static PIE
-# when hardened and the toolchain can link one, plainly static otherwise.
+# Whether this build optimises, as fortification needs: the last -O of the
+# flags in force, for a single-configuration build. Sets `out`.
+function(tarvix_optimised out)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
+  string(REGEX MATCHALL "(^| )-O[^ ]*" levels " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
+  list(POP_BACK levels last)
+  if(last AND NOT last MATCHES "-O0$")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Hardens `target`, and with `static` true links it fully static: as a
+# static PIE when hardened and the toolchain can link one, plainly static
+# otherwise.
 function(tarvix_harden target static)
   if(CMAKE_CXX_FLAGS MATCHES "-fsanitize" OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     if(static)
@@ -46,14 +67,25 @@ function(tarvix_harden target static)
     endif()
     return()
   endif()
-
   if(WIN32)
     # Windows has no shared C++ run-time to rely on: everything but the
-    # system's own DLLs is linked in. The PE header asks for address-space
-    # randomisation with high entropy and for no-execute data.
+    # system's own DLLs is linked in.
     target_link_options(${target} PRIVATE -static)
-    foreach(flag --dynamicbase --high-entropy-va --nxcompat)
-      tarvix_try_link_flag(${target} ${flag})
+  elseif(static AND NOT TARVIX_HARDENING)
+    target_link_options(${target} PRIVATE -static)
+  endif()
+  if(NOT TARVIX_HARDENING)
+    message(STATUS "Hardening: left out (TARVIX_HARDENING is OFF)")
+    return()
+  endif()
+
+  set(compile "")
+  set(link "")
+  if(WIN32)
+    # The PE header asks for address-space randomisation with high entropy
+    # and for no-execute data.
+    foreach(flag -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
+      tarvix_try_link_flag(link ${flag})
     endforeach()
   elseif(static)
     # Some C libraries come without the start files of a static PIE (Debian's
@@ -64,37 +96,57 @@ function(tarvix_harden target static)
     unset(CMAKE_REQUIRED_FLAGS)
     unset(CMAKE_REQUIRED_LINK_OPTIONS)
     if(tarvix_links_static_pie)
-      # CMake's own switch for PIE would link with -pie, undoing -static-pie.
-      target_compile_options(${target} PRIVATE -fPIE)
+      list(APPEND compile -fPIE)
       target_link_options(${target} PRIVATE -static-pie)
     else()
       message(STATUS "Hardening: the toolchain cannot link a static PIE; linked plainly static")
       target_link_options(${target} PRIVATE -static)
     endif()
+  elseif("${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES "(^| )(-f(no-)?(pie|PIE)|-(no-)?pie|-specs=)")
+    # The packager's flags decide. A specs file, as dpkg-buildflags gives
+    # for hardening=-pie, speaks only where no -fPIE or -pie is given.
+    message(STATUS "Hardening: position independence left to the flags given")
   else()
-    check_pie_supported(LANGUAGES CXX)
-    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    tarvix_try_compile_flag(compile -fPIE)
+    tarvix_try_link_flag(link -pie)
   endif()
-  target_compile_options(${target} PRIVATE -fstack-protector-strong)
-  if(WIN32)
-    # mingw-w64 keeps the protector's run-time in a library of its own,
-    # which the flag brings in at link time.
-    target_link_options(${target} PRIVATE -fstack-protector-strong)
-  endif()
-  tarvix_try_compile_flag(${target} -fstack-clash-protection)
+  # In CMAKE_CXX_FLAGS, so that it reaches the link too: mingw-w64 keeps the
+  # protector's run-time in a library of its own, which the flag brings in.
+  tarvix_try_compile_flag(compile -fstack-protector-strong)
+  tarvix_try_compile_flag(compile -fstack-clash-protection)
   # Each processor has its own kind of control-flow protection (clang takes
   # either kind's flag for any target and ignores the other's).
   if(tarvix_target_arch STREQUAL "aarch64")
-    tarvix_try_compile_flag(${target} -mbranch-protection=standard)
+    tarvix_try_compile_flag(compile -mbranch-protection=standard)
   else()
-    tarvix_try_compile_flag(${target} -fcf-protection)
+    tarvix_try_compile_flag(compile -fcf-protection)
   endif()
-  # Fortification needs the optimiser, and a level the user chose stands.
-  if(NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_RELEASE}" MATCHES "_FORTIFY_SOURCE")
-    target_compile_options(${target} PRIVATE
-      "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  # Fortification acts only where the optimiser runs, and a level the
+  # packager chose stands.
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
+  if(NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}" MATCHES "_FORTIFY_SOURCE")
+    if(multi_config)
+      target_compile_options(${target} PRIVATE
+        "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+    else()
+      tarvix_optimised(optimised)
+      if(optimised)
+        list(APPEND compile -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
+      else()
+        message(STATUS "Hardening: no fortification, as this build does not optimise")
+      endif()
+    endif()
   endif()
   if(NOT WIN32)
-    target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
+    tarvix_try_link_flag(link -Wl,-z,relro)
+    tarvix_try_link_flag(link -Wl,-z,now)
   endif()
+
+  list(JOIN compile " " compile)
+  list(JOIN link " " link)
+  string(STRIP "${compile} ${CMAKE_CXX_FLAGS}" flags)
+  set(CMAKE_CXX_FLAGS "${flags}" PARENT_SCOPE)
+  string(STRIP "${link} ${CMAKE_EXE_LINKER_FLAGS}" flags)
+  set(CMAKE_EXE_LINKER_FLAGS "${flags}" PARENT_SCOPE)
 endfunction()

@@ -1,44 +1,84 @@
 # SPDX-License-Identifier: MIT
 #
-# When the source was committed, for the revision-control header and the
-# packages' dates, so that two builds of one commit are byte-identical
-# whenever and wherever they run, from a checkout or from its source archive.
-# The rule: the commit time of the commit being built. A git checkout asks
-# git; an archive made by `git archive` carries it in cmake/source-date-epoch,
-# which git fills in as it writes the archive (export-subst); anything else
-# takes SOURCE_DATE_EPOCH as reproducible builds define it. Sets
-# tarvix_source_epoch (seconds since 1970, UTC) and tarvix_source_stamp
-# ("YYYY/MM/DD HH:MM:SS").
+# When the source was made, for the revision-control header, the manual
+# page and the packages' dates, so that two builds of one source are
+# byte-identical whenever and wherever they run. SOURCE_DATE_EPOCH, when
+# set, dates everything, as reproducible builds define it: a distribution
+# sets it from its own changelog. Without it, the commit time of the commit
+# being built: a git checkout asks git, and an archive made by `git archive`
+# carries that time in cmake/source-date-epoch, which git fills in as it
+# writes the archive (export-subst). Sets tarvix_source_epoch (seconds since
+# 1970, UTC), tarvix_source_stamp ("YYYY/MM/DD HH:MM:SS") and
+# tarvix_source_day (as a manual page dates itself: "December 7, 2026").
 
 set(tarvix_source_epoch "")
-find_package(Git QUIET)
-if(GIT_FOUND AND EXISTS "${PROJECT_SOURCE_DIR}/.git")
-  execute_process(
-    COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct
-    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    OUTPUT_VARIABLE tarvix_source_epoch
-    OUTPUT_STRIP_TRAILING_WHITESPACE
-    ERROR_QUIET)
-endif()
-if(NOT tarvix_source_epoch MATCHES "^[0-9]+$" AND EXISTS "${PROJECT_SOURCE_DIR}/cmake/source-date-epoch")
-  file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/source-date-epoch" tarvix_source_epoch LIMIT_COUNT 1)
-endif()
-if(NOT tarvix_source_epoch MATCHES "^[0-9]+$")
+set(tarvix_date_missing "")
+if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+  if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"$ENV{SOURCE_DATE_EPOCH}\", which is not a whole "
+      "number of seconds since 1970-01-01 00:00:00 UTC. Set it to one, or unset it to date the "
+      "build from its git commit.")
+  endif()
   set(tarvix_source_epoch "$ENV{SOURCE_DATE_EPOCH}")
+else()
+  list(APPEND tarvix_date_missing "SOURCE_DATE_EPOCH is not set")
 endif()
-if(NOT tarvix_source_epoch MATCHES "^[0-9]+$")
-  # Nothing says when the source was committed: date it from the source
-  # file itself, which keeps the build working but not reproducible.
+
+if(NOT tarvix_source_epoch)
+  find_package(Git QUIET)
+  if(NOT EXISTS "${PROJECT_SOURCE_DIR}/.git")
+    list(APPEND tarvix_date_missing "the source is not a git checkout")
+  elseif(NOT GIT_FOUND)
+    list(APPEND tarvix_date_missing "git is not installed")
+  else()
+    execute_process(
+      COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct
+      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+      RESULT_VARIABLE tarvix_git_status
+      OUTPUT_VARIABLE tarvix_git_epoch
+      ERROR_VARIABLE tarvix_git_error
+      OUTPUT_STRIP_TRAILING_WHITESPACE
+      ERROR_STRIP_TRAILING_WHITESPACE)
+    if(tarvix_git_status EQUAL 0 AND tarvix_git_epoch MATCHES "^[0-9]+$")
+      set(tarvix_source_epoch "${tarvix_git_epoch}")
+    else()
+      # Say what git said: "dubious ownership", for one, is no lack of history.
+      string(REGEX REPLACE "\n.*" "" tarvix_git_error "${tarvix_git_error}")
+      list(APPEND tarvix_date_missing "git could not tell the commit time (${tarvix_git_error})")
+    endif()
+  endif()
+endif()
+
+if(NOT tarvix_source_epoch)
+  set(tarvix_archive_date "${PROJECT_SOURCE_DIR}/cmake/source-date-epoch")
+  if(EXISTS "${tarvix_archive_date}")
+    file(STRINGS "${tarvix_archive_date}" tarvix_archive_epoch LIMIT_COUNT 1)
+  endif()
+  if(tarvix_archive_epoch MATCHES "^[0-9]+$")
+    set(tarvix_source_epoch "${tarvix_archive_epoch}")
+  else()
+    list(APPEND tarvix_date_missing "cmake/source-date-epoch holds no date from `git archive`")
+  endif()
+endif()
+
+if(NOT tarvix_source_epoch)
+  # Keep the build working, but say it is not reproducible, and why.
   file(TIMESTAMP "${PROJECT_SOURCE_DIR}/src/tarvix.cpp" tarvix_source_epoch "%s" UTC)
-  message(WARNING "No git history, no date from `git archive` in cmake/source-date-epoch and no "
-    "SOURCE_DATE_EPOCH: the build is dated from src/tarvix.cpp and is not reproducible.")
+  list(JOIN tarvix_date_missing "; " tarvix_date_missing)
+  message(WARNING "The build is dated from the time of src/tarvix.cpp and is not reproducible: "
+    "${tarvix_date_missing}.")
 endif()
 
 # string(TIMESTAMP) reads the time from SOURCE_DATE_EPOCH when it is set.
 set(tarvix_saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
 set(ENV{SOURCE_DATE_EPOCH} "${tarvix_source_epoch}")
 string(TIMESTAMP tarvix_source_stamp "%Y/%m/%d %H:%M:%S" UTC)
+string(TIMESTAMP tarvix_source_month "%B" UTC)
+string(TIMESTAMP tarvix_source_mday "%d" UTC)
+string(TIMESTAMP tarvix_source_year "%Y" UTC)
 set(ENV{SOURCE_DATE_EPOCH} "${tarvix_saved_epoch}")
+math(EXPR tarvix_source_mday "${tarvix_source_mday}")
+set(tarvix_source_day "${tarvix_source_month} ${tarvix_source_mday}, ${tarvix_source_year}")
 # Configure again when the history moves on, so the date follows it.
 if(EXISTS "${PROJECT_SOURCE_DIR}/.git/logs/HEAD")
   set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS

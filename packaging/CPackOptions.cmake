@@ -8,8 +8,17 @@ if(CPACK_GENERATOR MATCHES "^(TGZ|ZIP)$")
   set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 endif()
 
-# Date every member from the source rather than the clock, unless the
-# caller has chosen a date.
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND CPACK_TARVIX_SOURCE_DATE_EPOCH)
+# Date every member as the build dated the executable and the manual page
+# (SOURCE_DATE_EPOCH when configured, else the commit), never by the clock:
+# one package, one date.
+if(CPACK_TARVIX_SOURCE_DATE_EPOCH)
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_TARVIX_SOURCE_DATE_EPOCH}")
+endif()
+
+# A release archive without the notices of the libraries linked into it is
+# not made at all.
+if(CPACK_TARVIX_MISSING_NOTICES)
+  list(JOIN CPACK_TARVIX_MISSING_NOTICES ", " missing)
+  message(FATAL_ERROR "The release archive would lack the licence notices that ${missing} "
+    "should point to. Set each (-DNAME=PATH when configuring) to the file, and configure again.")
 endif()

@@ -147,7 +147,8 @@ else()
   configure_file(${tarvix_third_party_in} packaging/THIRD-PARTY @ONLY)
 
   # A release that carries these libraries must carry their notices, or not
-  # be made at all.
+  # be made at all. The tool builds without them anywhere; cpack refuses to
+  # pack an archive that would lack one.
   set(TARVIX_NOTICE_LGPL /usr/share/common-licenses/LGPL-2.1 CACHE FILEPATH
     "The GNU Lesser General Public License 2.1, for the static release")
   set(TARVIX_NOTICE_GPL /usr/share/common-licenses/GPL-3 CACHE FILEPATH
@@ -157,13 +158,17 @@ else()
   set(TARVIX_NOTICE_LIBSTDCXX ${tarvix_copyright_libstdcxx} CACHE FILEPATH
     "The copyright notice of GCC's run-time libraries, with their exception, for the static release")
   set(tarvix_notices "")
+  set(tarvix_missing_notices "")
   macro(tarvix_notice variable name what)
     if(NOT EXISTS "${${variable}}" OR IS_DIRECTORY "${${variable}}")
-      message(FATAL_ERROR "The static release must carry ${what}, which is not at "
-        "\"${${variable}}\". Point ${variable} to it (-D${variable}=PATH).")
+      message(WARNING "The release archive must carry ${what}, which is not at "
+        "\"${${variable}}\": cpack will refuse to pack it. Point ${variable} to it "
+        "(-D${variable}=PATH).")
+      list(APPEND tarvix_missing_notices ${variable})
+    else()
+      configure_file("${${variable}}" packaging/licenses/${name} COPYONLY)
+      list(APPEND tarvix_notices ${CMAKE_CURRENT_BINARY_DIR}/packaging/licenses/${name})
     endif()
-    configure_file("${${variable}}" packaging/licenses/${name} COPYONLY)
-    list(APPEND tarvix_notices ${CMAKE_CURRENT_BINARY_DIR}/packaging/licenses/${name})
   endmacro()
   if(NOT WIN32)
     tarvix_notice(TARVIX_NOTICE_LGPL LGPL-2.1 "the GNU LGPL 2.1")
@@ -172,6 +177,7 @@ else()
   tarvix_notice(TARVIX_NOTICE_LIBC ${tarvix_libc_notice})
   tarvix_notice(TARVIX_NOTICE_LIBSTDCXX gcc.copyright
     "the copyright notice of GCC's run-time libraries")
+  set(CPACK_TARVIX_MISSING_NOTICES "${tarvix_missing_notices}")
   install(FILES README.md LICENSE ${CMAKE_CURRENT_BINARY_DIR}/packaging/THIRD-PARTY
           DESTINATION . COMPONENT release_docs EXCLUDE_FROM_ALL)
   install(FILES ${tarvix_notices} DESTINATION licenses COMPONENT release_docs EXCLUDE_FROM_ALL)

@@ -104,10 +104,10 @@ TEST(Driver, ReportsItsOwnIdentification)
 
 TEST(Driver, CarriesRevisionControlHeader)
 {
-    const Result r = run("/bin/grep", {.args = {"-a", "-o", "-E",
-                                                "\\$Header: [^$]*,v [0-9.]+ [0-9]{4}/[0-9]{2}/"
-                                                "[0-9]{2} [0-9:]{8} UTC [^ ]+ Exp \\$",
-                                                tarvix_path()}});
+    const Result r = run("grep", {.args = {"-a", "-o", "-E",
+                                           "\\$Header: [^$]*,v [0-9.]+ [0-9]{4}/[0-9]{2}/"
+                                           "[0-9]{2} [0-9:]{8} UTC [^ ]+ Exp \\$",
+                                           tarvix_path()}});
     EXPECT_EQ(r.status, 0) << "no revision-control header in the executable";
     EXPECT_NE(r.out.find("src/tarvix.cpp,v " TARVIX_VERSION " "), std::string::npos) << r.out;
 }

@@ -157,9 +157,9 @@ TEST(MemoryFault, OutOfMemoryIsReportedNotAborted)
     const TempDir dir;
     const std::string file = dir.write("texts", "@(#)one\n");
     const auto limited = [&](long kib) {
-        return run("/bin/sh", {.args = {"-c", "ulimit -v \"$1\" && exec \"$0\" \"$2\"",
-                                        tarvix_path(), std::to_string(kib), file},
-                               .timeout_seconds = bound});
+        return run("sh", {.args = {"-c", "ulimit -v \"$1\" && exec \"$0\" \"$2\"", tarvix_path(),
+                                   std::to_string(kib), file},
+                          .timeout_seconds = bound});
     };
     const auto runs = [&](long kib) { return limited(kib).out == file + ":\n\tone\n"; };
 
@@ -199,7 +199,7 @@ const char* const endless_into_head =
 TEST(WriteFault, ClosedPipeEndsTheProcess)
 {
     const Result r =
-        run("/bin/sh", {.args = shell_running_tarvix(endless_into_head), .timeout_seconds = bound});
+        run("sh", {.args = shell_running_tarvix(endless_into_head), .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
     EXPECT_EQ(from_target_newlines(r.out), "\tx\n");
     // Windows has no SIGPIPE: there the tool ends at once of itself, as
@@ -212,9 +212,9 @@ TEST(WriteFault, ClosedPipeWithSigpipeIgnored)
 {
     if (target_is_windows())
         GTEST_SKIP() << "Windows has no SIGPIPE to ignore: its closed pipe is tested above";
-    const Result r = run("/bin/sh", {.args = shell_running_tarvix(endless_into_head),
-                                     .ignore_sigpipe = true,
-                                     .timeout_seconds = bound});
+    const Result r = run("sh", {.args = shell_running_tarvix(endless_into_head),
+                                .ignore_sigpipe = true,
+                                .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
     EXPECT_EQ(r.out, "\tx\n");
     // The tool's message, then the shell's line.

@@ -19,7 +19,7 @@ TEST(LargeFile, TextsBeforeAndPastFourGiB)
     if (target_is_windows())
         GTEST_SKIP() << "the reads are counted with strace, which cannot see those of a Windows "
                         "program under wine";
-    if (access("/usr/bin/strace", X_OK) != 0)
+    if (!on_path("strace"))
         GTEST_SKIP() << "strace is not installed";
     const TempDir dir;
     const std::string file = dir.write("large", "@(#)before\n");
@@ -34,10 +34,9 @@ TEST(LargeFile, TextsBeforeAndPastFourGiB)
 
     const std::string trace = dir.path() + "/trace";
     const Result r =
-        run("/usr/bin/strace",
-            {.args = {"-f", "-o", trace, "-e", "trace=openat,read", "-e", "signal=none", "-E",
-                      "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), file},
-             .timeout_seconds = 300});
+        run("strace", {.args = {"-f", "-o", trace, "-e", "trace=openat,read", "-e", "signal=none",
+                                "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), file},
+                       .timeout_seconds = 300});
     ASSERT_FALSE(r.timed_out);
     EXPECT_EQ(r.out, file + ":\n\tbefore\n\tafter\n");
     EXPECT_EQ(r.err, "");

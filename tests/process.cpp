@@ -277,6 +277,16 @@ Result run(const std::string& program, const Launch& how)
     return result;
 }
 
+bool on_path(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (access(((folder.empty() ? "." : folder) + "/" + name).c_str(), X_OK) == 0)
+            return true;
+    return false;
+}
+
 std::string tarvix_path()
 {
     const char* chosen = std::getenv("TARVIX_BIN");

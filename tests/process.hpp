@@ -51,11 +51,15 @@ struct Result {
 };
 
 // Runs `program` with the given set-up and waits for it to end or time out.
+// A name without a slash is looked for on the PATH, as a shell would.
 Result run(const std::string& program, const Launch& how);
 
 // Runs the tool under test, and reads what it wrote with the target's
 // newline as the tests expect it, LF (see from_target_newlines).
 Result run_tarvix(const Launch& how);
+
+// Whether the program `name` is on the PATH.
+bool on_path(const std::string& name);
 
 // The tool under test: the one named by the environment variable TARVIX_BIN,
 // or else the one built beside these tests.

@@ -136,7 +136,7 @@ TEST(Report, EachLineLeavesInOneWrite)
     if (target_is_windows())
         GTEST_SKIP() << "strace cannot count a Windows program's writes: wine makes them from "
                         "a thread of its own";
-    if (access("/usr/bin/strace", X_OK) != 0)
+    if (!on_path("strace"))
         GTEST_SKIP() << "strace is not installed";
     const TempDir dir;
     const std::string input = "@(#)one\n" + filler(1000) + "@(#)" + std::string(100, 'y') +
@@ -166,10 +166,10 @@ TEST(Report, EachLineLeavesInOneWrite)
         const std::string trace = dir.path() + "/trace";
         // LeakSanitizer cannot work under ptrace: off for this run of a
         // sanitized build.
-        const Result r = run("/usr/bin/strace",
-                             {.args = {"-o", trace, "-e", "trace=write,writev", "-e", "signal=none",
-                                       "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), c.arg},
-                              .cwd = dir.path()});
+        const Result r =
+            run("strace", {.args = {"-o", trace, "-e", "trace=write,writev", "-e", "signal=none",
+                                    "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), c.arg},
+                           .cwd = dir.path()});
         EXPECT_EQ(r.out, c.report);
         EXPECT_EQ(output_writes(trace), writes_for(c.report));
     }
@@ -193,7 +193,7 @@ TEST(Report, WaitsForAWholeBlockNotForTheEnd)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filler);
-        const Result r = run("/bin/sh", {.args = shell_running_tarvix(script, {c.filler})});
+        const Result r = run("sh", {.args = shell_running_tarvix(script, {c.filler})});
         EXPECT_EQ(from_target_newlines(r.out), c.report);
     }
 }

@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: MIT
+# packaging/release.sh: the whole release, twice the same bytes, with
+# checksums that sha256sum -c accepts, its source archive building the same
+# package as the checkout.
+source .ci/lib.sh
+need g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-mingw-w64-x86-64-posix
+package_deb
+packaging/release.sh "$tmp/one"
+packaging/release.sh "$tmp/two"
+diff -r "$tmp/one" "$tmp/two" || { echo "two runs of release.sh differ"; exit 1; }
+(cd "$tmp/one" && ls) >"$tmp/names"
+arch=$(dpkg --print-architecture)
+printf '%s\n' SHA256SUMS "tarvix-$version-linux-aarch64.tar.gz" "tarvix-$version-linux-armhf.tar.gz" \
+  "tarvix-$version-linux-x86_64.tar.gz" "tarvix-$version-windows-x86_64.zip" "tarvix-$version.tar.gz" \
+  "tarvix_${version}_$arch.deb" | diff - "$tmp/names" || { echo "the release holds other files"; exit 1; }
+(cd "$tmp/one" && sha256sum -c SHA256SUMS)
+cmp build/tarvix_*.deb "$tmp/one/tarvix_${version}_$arch.deb" ||
+  { echo "the package built from the source archive differs from the checkout's"; exit 1; }
+tar -tzf "$tmp/one/tarvix-$version.tar.gz" | grep -qx "tarvix-$version/CMakeLists.txt" ||
+  { echo "the source archive does not unpack into tarvix-$version/"; exit 1; }
+echo "the release is complete, reproducible and checksummed"

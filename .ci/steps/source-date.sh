@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: MIT
+# SOURCE_DATE_EPOCH, when set, dates everything: the executable's header,
+# the manual page and the package; a value that is not a whole number of
+# seconds stops configure, naming the variable.
+source .ci/lib.sh
+need_build dpkg-dev file
+for row in '1000000000|2001/09/09 01:46:40|September 9, 2001|2001-09-09' \
+  '1700000000|2023/11/14 22:13:20|November 14, 2023|2023-11-14'; do
+  IFS='|' read -r epoch stamp day date <<<"$row"
+  dir=$tmp/sde-$epoch
+  SOURCE_DATE_EPOCH=$epoch package "$dir" >/dev/null
+  grep -a -q "\$Header: src/tarvix.cpp,v $version $stamp UTC tarvix Exp \\$" "$dir/tarvix" ||
+    { echo "SOURCE_DATE_EPOCH=$epoch: the header is not dated $stamp"; exit 1; }
+  grep -qx ".Dd $day" "$dir/man/tarvix.1" ||
+    { echo "SOURCE_DATE_EPOCH=$epoch: the manual page is not dated $day"; exit 1; }
+  odd=$(dpkg-deb --fsys-tarfile "$dir"/tarvix_*.deb | tar -tv --full-time | grep -v " $date " || true)
+  [ -z "$odd" ] || { echo "SOURCE_DATE_EPOCH=$epoch: the package holds other dates:"; echo "$odd"; exit 1; }
+  echo "SOURCE_DATE_EPOCH=$epoch dates the header, the page and the package: $stamp"
+done
+if out=$(SOURCE_DATE_EPOCH=yesterday cmake -S . -B "$tmp/sde-bad" -DBUILD_TESTING=OFF 2>&1); then
+  echo "configured with SOURCE_DATE_EPOCH=yesterday"
+  exit 1
+fi
+grep -q 'SOURCE_DATE_EPOCH is "yesterday"' <<<"$out" || { echo "the refusal does not name it:"; echo "$out"; exit 1; }
+echo "SOURCE_DATE_EPOCH=yesterday refused"

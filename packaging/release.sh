@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Makes the whole release of the commit checked out, into the folder OUT
+# (new, or empty):
+#   packaging/release.sh OUT
+# - tarvix-VERSION.tar.gz: the source, as `git archive` writes it; every
+#   other file is built from it, not from the checkout
+# - tarvix_VERSION_ARCH.deb: the Debian package for this machine
+# - tarvix-VERSION-linux-{x86_64,aarch64,armhf}.tar.gz: the static tools
+# - tarvix-VERSION-windows-x86_64.zip: tarvix.exe
+# - SHA256SUMS over all of them, for `sha256sum -c SHA256SUMS` in OUT.
+# Two runs give the same folder, byte for byte: everything is dated from
+# the commit, or from SOURCE_DATE_EPOCH when it is set.
+#
+# Needs git, cmake, make, g++, dpkg-dev, file, and the cross compilers
+# g++-aarch64-linux-gnu, g++-arm-linux-gnueabihf and
+# g++-mingw-w64-x86-64-posix (Debian's names), on an x86-64 Debian machine.
+set -euo pipefail
+if [ $# -ne 1 ]; then
+  echo "usage: packaging/release.sh OUT" >&2
+  exit 2
+fi
+mkdir -p "$1"
+out=$(cd "$1" && pwd)
+[ -z "$(ls -A "$out")" ] || { echo "release.sh: $out is not empty" >&2; exit 1; }
+cd "$(dirname "$0")/.."
+# A release is of a commit: what is not committed would not be in the source.
+git diff --quiet HEAD -- ||
+  { echo "release.sh: the checkout has changes that are not committed" >&2; exit 1; }
+
+version=$(sed -n 's/^project(tarvix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+name=tarvix-$version
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# gzip without a name or a time, so that the archive is the same bytes
+# whichever git made the tar.
+git archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$work/$name.tar.gz"
+tar -xzf "$work/$name.tar.gz" -C "$work"
+src=$work/$name
+
+# Builds the tool from the source archive in folder $1 of the work folder,
+# with the CMake settings that follow, and packs it.
+pack() {
+  local dir=$work/$1
+  shift
+  echo "release.sh: building $(basename "$dir")"
+  cmake -S "$src" -B "$dir" -DBUILD_TESTING=OFF "$@" >/dev/null
+  cmake --build "$dir" --parallel >/dev/null
+  (cd "$dir" && cpack >/dev/null)
+}
+pack deb
+pack x86_64 -DTARVIX_STATIC=ON
+pack aarch64 --toolchain "$src/cmake/aarch64-linux-gnu.cmake" -DTARVIX_STATIC=ON
+pack armhf --toolchain "$src/cmake/arm-linux-gnueabihf.cmake" -DTARVIX_STATIC=ON
+pack windows --toolchain "$src/cmake/x86_64-w64-mingw32.cmake"
+
+cp "$work/$name.tar.gz" "$work"/deb/tarvix_*.deb "$out/"
+for arch in x86_64 aarch64 armhf; do
+  cp "$work/$arch/$name-linux-$arch.tar.gz" "$out/"
+done
+cp "$work/windows/$name-windows-x86_64.zip" "$out/"
+(cd "$out" && LC_ALL=C sha256sum -- * >SHA256SUMS)
+echo "release.sh: the release of $name is in $out:"
+cat "$out/SHA256SUMS"
