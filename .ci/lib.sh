@@ -2,7 +2,9 @@
 # What the CI steps share: installing packages, the builds several steps
 # check, and the checks of a tool, a page and an archive. Each step sources
 # this from the top of the checkout, and builds whatever it checks itself,
-# so that it can run alone on a fresh clone.
+# so that it can run alone on a fresh clone. A grep that only tests what a
+# pipeline gave reads all of it (>/dev/null, not -q): one that left early
+# would end the writer with SIGPIPE, and fail the pipeline now and then.
 set -euo pipefail
 
 # A folder of the step's own, removed when it ends.
@@ -16,7 +18,7 @@ version=$(sed -n 's/^project(tarvix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 need() {
   local missing=() pkg
   for pkg in "$@"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep 'ok installed' >/dev/null || missing+=("$pkg")
   done
   ((${#missing[@]})) || return 0
   echo "installing ${missing[*]}"
@@ -168,14 +170,14 @@ check_static_hardening() {
   local headers
   headers=$("$readelf" -lW "$tool")
   if grep -q '^tarvix_links_static_pie:INTERNAL=1' "$dir/CMakeCache.txt"; then
-    "$readelf" -hW "$tool" | grep -q 'Type: *DYN' || { echo "$tool is not a static PIE"; exit 1; }
-    "$readelf" -dW "$tool" | grep -q 'BIND_NOW' || { echo "$tool is not bound at start-up"; exit 1; }
+    "$readelf" -hW "$tool" | grep 'Type: *DYN' >/dev/null || { echo "$tool is not a static PIE"; exit 1; }
+    "$readelf" -dW "$tool" | grep 'BIND_NOW' >/dev/null || { echo "$tool is not bound at start-up"; exit 1; }
   else
     echo "(the toolchain links no static PIE: $tool is plainly static)"
   fi
   ! grep -q INTERP <<<"$headers" || { echo "$tool asks for a dynamic loader"; exit 1; }
   grep -q GNU_RELRO <<<"$headers" || { echo "$tool has no RELRO segment"; exit 1; }
-  "$readelf" -sW "$object" | grep -q 'UND __stack_chk_fail' ||
+  "$readelf" -sW "$object" | grep 'UND __stack_chk_fail' >/dev/null ||
     { echo "the tool's code is not stack-protected"; exit 1; }
   local feature
   case $("$readelf" -hW "$tool" | sed -n 's/ *Machine: *//p') in
@@ -184,10 +186,10 @@ check_static_hardening() {
   *) feature='' ;;
   esac
   if [ -n "$feature" ]; then
-    "$readelf" -nW "$object" | grep -q "$feature" || { echo "the tool's code lacks $feature"; exit 1; }
+    "$readelf" -nW "$object" | grep "$feature" >/dev/null || { echo "the tool's code lacks $feature"; exit 1; }
     # The executable keeps the mark only when every object linked has it.
-    if "$readelf" -nW "$("$cxx" -print-file-name=rcrt1.o)" | grep -q "$feature"; then
-      "$readelf" -nW "$tool" | grep -q "$feature" || { echo "$tool lacks $feature"; exit 1; }
+    if "$readelf" -nW "$("$cxx" -print-file-name=rcrt1.o)" | grep "$feature" >/dev/null; then
+      "$readelf" -nW "$tool" | grep "$feature" >/dev/null || { echo "$tool lacks $feature"; exit 1; }
     else
       echo "(the C library's start files are not marked for $feature: neither is $tool)"
     fi

@@ -8,9 +8,9 @@ dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb" | tee "$tmp/deb-listing"
 check_modes "$deb" <"$tmp/deb-listing"
 for path in ./usr/bin/tarvix ./usr/share/man/man1/tarvix.1.gz ./usr/share/doc/tarvix/copyright; do
-  dpkg-deb --contents "$deb" | awk '{ print $NF }' | grep -qx "$path" || { echo "$deb lacks $path"; exit 1; }
+  dpkg-deb --contents "$deb" | awk '{ print $NF }' | grep -x "$path" >/dev/null || { echo "$deb lacks $path"; exit 1; }
 done
-dpkg-deb --field "$deb" Depends | grep -q 'libc6' || { echo "$deb does not depend on libc6"; exit 1; }
+dpkg-deb --field "$deb" Depends | grep 'libc6' >/dev/null || { echo "$deb does not depend on libc6"; exit 1; }
 dpkg-deb -x "$deb" "$tmp/deb"
 check_self_report "$tmp/deb/usr/bin/tarvix"
 gzip -dc "$tmp/deb/usr/share/man/man1/tarvix.1.gz" >"$tmp/tarvix.1"

@@ -16,6 +16,7 @@ printf '%s\n' SHA256SUMS "tarvix-$version-linux-aarch64.tar.gz" "tarvix-$version
 (cd "$tmp/one" && sha256sum -c SHA256SUMS)
 cmp build/tarvix_*.deb "$tmp/one/tarvix_${version}_$arch.deb" ||
   { echo "the package built from the source archive differs from the checkout's"; exit 1; }
-tar -tzf "$tmp/one/tarvix-$version.tar.gz" | grep -qx "tarvix-$version/CMakeLists.txt" ||
+tar -tzf "$tmp/one/tarvix-$version.tar.gz" >"$tmp/source.names"
+grep -qx "tarvix-$version/CMakeLists.txt" "$tmp/source.names" ||
   { echo "the source archive does not unpack into tarvix-$version/"; exit 1; }
 echo "the release is complete, reproducible and checksummed"

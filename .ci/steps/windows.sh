@@ -20,10 +20,10 @@ x86_64-w64-mingw32-objdump -p "$exe" >"$tmp/pe"
 odd=$(sed -n 's/^\tDLL Name: //p' "$tmp/pe" | grep -Evix 'kernel32\.dll|msvcrt\.dll|advapi32\.dll' || true)
 [ -z "$odd" ] || { echo "tarvix.exe needs DLLs beyond the system's: $odd"; exit 1; }
 for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
-  sed -n '/^DllCharacteristics/,/^[A-Z]/p' "$tmp/pe" | grep -qw "$flag" ||
+  sed -n '/^DllCharacteristics/,/^[A-Z]/p' "$tmp/pe" | grep -w "$flag" >/dev/null ||
     { echo "tarvix.exe lacks $flag"; exit 1; }
 done
-x86_64-w64-mingw32-nm build-windows/CMakeFiles/tarvix.dir/src/tarvix.cpp.obj | grep -q '__stack_chk_fail' ||
+x86_64-w64-mingw32-nm build-windows/CMakeFiles/tarvix.dir/src/tarvix.cpp.obj | grep '__stack_chk_fail' >/dev/null ||
   { echo "the tool's code is not stack-protected"; exit 1; }
 grep -A3 '^DllCharacteristics' "$tmp/pe"
 echo "tarvix.exe: system DLLs only, ASLR with high entropy, DEP, stack protector"
@@ -33,7 +33,7 @@ strings -el "$exe" >"$tmp/strings"
 for pair in "FileVersion=$version" "ProductVersion=$version" "ProductName=tarvix" \
   "OriginalFilename=tarvix.exe" "FileDescription=tarvix: list the identification texts in a file" \
   "LegalCopyright=$(grep -m1 '^Copyright ' LICENSE)"; do
-  grep -A1 -x "${pair%%=*}" "$tmp/strings" | sed -n 2p | grep -qxF "${pair#*=}" ||
+  grep -A1 -x "${pair%%=*}" "$tmp/strings" | sed -n 2p | grep -xF "${pair#*=}" >/dev/null ||
     { echo "tarvix.exe's version resource lacks $pair"; exit 1; }
 done
 echo "tarvix.exe: version resource in order"
