@@ -44,8 +44,9 @@ bool is_continuation(unsigned char b)
     return b >= 0x80 && b <= 0xBF;
 }
 
-// Writes code point `c` as UTF-16; returns the units written.
-std::size_t put(char32_t c, char16_t* out)
+} // namespace
+
+std::size_t to_utf16(char32_t c, char16_t* out)
 {
     if (c < 0x10000) {
         out[0] = static_cast<char16_t>(c);
@@ -56,8 +57,6 @@ std::size_t put(char32_t c, char16_t* out)
     out[1] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
     return 2;
 }
-
-} // namespace
 
 std::size_t utf8_decoder::decode(const char* bytes, std::size_t size, char16_t* out)
 {
@@ -101,7 +100,7 @@ std::size_t utf8_decoder::decode(const char* bytes, std::size_t size, char16_t* 
                     c = (c << 6) | (byte_at(k) & 0x3F);
             }
         }
-        units += put(c, out + units);
+        units += to_utf16(c, out + units);
         // Use up `taken` bytes: first the pending ones, then this call's.
         if (taken >= pending_size_) {
             i += taken - pending_size_;

@@ -8,6 +8,10 @@
 
 namespace tarvix {
 
+// Writes code point `c` as UTF-16 to `out` (room for two); returns the
+// units written.
+std::size_t to_utf16(char32_t c, char16_t* out);
+
 class utf8_decoder {
 public:
     // The most UTF-16 units that decode() can make from `size` bytes.

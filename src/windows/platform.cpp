@@ -76,13 +76,8 @@ std::wstring widen(const char* name)
         if (k < length)
             c = 0xFFFD; // not a name that narrow() made: it will not open
         p += k;
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            wide += static_cast<wchar_t>(0xD800 + (c >> 10));
-            wide += static_cast<wchar_t>(0xDC00 + (c & 0x3FF));
-        } else {
-            wide += static_cast<wchar_t>(c);
-        }
+        char16_t units[2];
+        wide.append(units, units + to_utf16(c, units));
     }
     return wide;
 }
