@@ -53,6 +53,15 @@ check_self_report() {
   [ "$got" = "$want" ] || { echo "unexpected report from $bin on itself:"; echo "$got"; exit 1; }
 }
 
+# The tool $1 loads the C library alone (beside the loader and the vDSO):
+# nothing of a C++ library, libm or libgcc_s.
+check_libc_only() {
+  local odd
+  odd=$(ldd "$1" | awk '{ print $1 }' | grep -Evx 'linux-vdso\.so\.1|libc\.so\.6|/lib64/ld-linux-x86-64\.so\.2' || true)
+  [ -z "$odd" ] || { echo "$1 loads more than the C library:"; ldd "$1"; exit 1; }
+  echo "$1 loads the C library alone"
+}
+
 # Builds only the tool, in folder $1 with the CMake settings that follow,
 # and runs the whole suite against it.
 suite_against_build() {

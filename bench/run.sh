@@ -6,6 +6,11 @@
 #
 #   bench/run.sh                          # inputs go to ${TMPDIR:-/tmp}/tarvix-bench
 #   BASELINE=/path/to/old/tarvix bench/run.sh   # adds rows for another build
+#   BASELINE_STATIC=/path/to/old/static/tarvix  # and for another static build
+#
+# A pipeline here that may stop reading early (head, a grep that matches
+# once) would end its writer with SIGPIPE, which pipefail turns into a
+# silent exit: such lists are written to a file and cut from there.
 #
 # Needs hyperfine, GNU time, strace, clang++ and libc++; installs them from
 # Debian if missing.
@@ -15,6 +20,7 @@ cd "$(dirname "$0")/.."
 runs=${RUNS:-15}
 work=${BENCH_DIR:-${TMPDIR:-/tmp}/tarvix-bench}
 baseline=${BASELINE:-}
+baseline_static=${BASELINE_STATIC:-}
 mkdir -p "$work"
 
 missing=()
@@ -70,7 +76,8 @@ head -c $((1 << 20)) "$corpus" >"$small"
 if [ ! -f "$dense" ]; then
   awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "@(#)module%06d.c 1.%d\n", i, i % 97 }' >"$dense"
 fi
-find /usr/lib /lib -type f -name '*.so*' -size +16k -size -2048k 2>/dev/null | sort -u | head -n 400 >"$list"
+find /usr/lib /lib -type f -name '*.so*' -size +16k -size -2048k 2>/dev/null | sort -u >"$work/small-libs"
+sed -n '1,400p' "$work/small-libs" >"$list"
 files=$(wc -l <"$list")
 
 # Timings: medians over $runs runs each, page cache warm. Each row is its
@@ -119,20 +126,26 @@ if [ -n "$baseline" ]; then
     -n base-dense "'$baseline' '$dense' >/dev/null"
   )
 fi
+if [ -n "$baseline_static" ]; then
+  rows+=("base-each-static;xargs -n1 tarvix < LIST (baseline static);each-cat")
+  commands+=(-n base-each-static "xargs -d '\\n' -n1 '$baseline_static' <'$list' >/dev/null")
+fi
 csv=$work/times.csv
 hyperfine --style none --warmup 3 --runs "$runs" --export-csv "$csv" "${commands[@]}" >/dev/null
 
 median() { awk -F, -v n="$1" '$1 == n { printf "%.1f", $4 * 1000 }' "$csv"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-# Peak memory, and write calls per report line on the dense input.
-peak() { /usr/bin/time -f %M "$tarvix" "$1" 2>&1 >/dev/null | tail -n 1; }
+# Peak memory, the size of each build stripped, and write calls per report
+# line on the dense input.
+peak() { /usr/bin/time -f %M "${2:-$tarvix}" "$1" 2>&1 >/dev/null | tail -n 1; }
 peak_small=$(peak "$small")
 peak_corpus=$(peak "$corpus")
+stripped() { strip -o "$work/stripped" "$1" && stat -c %s "$work/stripped"; }
 lines=$("$tarvix" <"$dense" | wc -l)
 writes=$(strace -f -c -e trace=write -o "$work/strace.txt" "$tarvix" <"$dense" >/dev/null; awk '$NF == "write" { print $4 }' "$work/strace.txt")
 
-cpu=$(lscpu 2>/dev/null | sed -n 's/^Model name: *//p' | head -n 1)
+cpu=$(lscpu 2>/dev/null | sed -n 's/^Model name: *//p' | sed -n 1p)
 echo "Machine: ${cpu:-unknown CPU}, $(nproc) cores, $(free -g | awk '/^Mem:/ { print $2 }') GiB; $(uname -sr); page cache warm."
 echo "FILE: $((corpus_size >> 20)) MiB of shared libraries; LIST: $files shared libraries of 16 KiB to 2 MiB, one process each;"
 echo "DENSE: 1,000,000 short texts ($(($(stat -c %s "$dense") >> 20)) MiB). Medians of $runs runs."
@@ -156,4 +169,15 @@ echo "|---|---:|"
 echo "| peak resident memory, 1 MiB input | $peak_small KiB |"
 echo "| peak resident memory, $((corpus_size >> 20)) MiB input | $peak_corpus KiB |"
 echo "| difference | $((peak_corpus - peak_small)) KiB |"
+echo "| peak resident memory, static, $((corpus_size >> 20)) MiB input | $(peak "$corpus" "$static") KiB |"
+echo "| size, stripped | $(stripped "$tarvix") bytes |"
+echo "| size, static, stripped | $(stripped "$static") bytes |"
+if [ -n "$baseline" ]; then
+  echo "| peak resident memory, baseline, $((corpus_size >> 20)) MiB input | $(peak "$corpus" "$baseline") KiB |"
+  echo "| size, baseline, stripped | $(stripped "$baseline") bytes |"
+fi
+if [ -n "$baseline_static" ]; then
+  echo "| peak resident memory, baseline static, $((corpus_size >> 20)) MiB input | $(peak "$corpus" "$baseline_static") KiB |"
+  echo "| size, baseline static, stripped | $(stripped "$baseline_static") bytes |"
+fi
 echo "| write calls per report line, \`tarvix < DENSE\` | $writes / $lines = $(ratio "$writes" "$lines") |"

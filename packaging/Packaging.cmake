@@ -69,11 +69,11 @@ if(NOT TARVIX_STATIC AND NOT WIN32)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  # The C library and C++ run-time linked in, the versions this build took
-  # them from, and their notices. On Debian each comes from a package whose
-  # version and copyright file say exactly what was linked, cross builds
-  # included; elsewhere the notices must be pointed to. On Windows the C
-  # library is mingw-w64's run-time, in the same package as winpthreads.
+  # The C library and GCC's run-time support linked in, the versions this
+  # build took them from, and their notices. On Debian each comes from a
+  # package whose version and copyright file say exactly what was linked,
+  # cross builds included; elsewhere the notices must be pointed to. On
+  # Windows the C library is mingw-w64's run-time.
   # What differs between the Linux and the Windows release: the C library
   # and its notice, the text of THIRD-PARTY and the kind of archive (a .zip,
   # as Windows users expect, of the tool beside its documents).
@@ -93,9 +93,9 @@ else()
   set(tarvix_linked "")
   set(tarvix_packages "")
   set(tarvix_copyright_libc /usr/share/doc/libc6/copyright)
-  set(tarvix_copyright_libstdcxx /usr/share/doc/libstdc++6/copyright)
+  set(tarvix_copyright_libstdcxx /usr/share/doc/libgcc-s1/copyright)
   find_program(DPKG_QUERY dpkg-query)
-  foreach(library "${tarvix_libc};libc" "libstdc++;libstdcxx")
+  foreach(library "${tarvix_libc};libc" "libgcc;libstdcxx")
     list(GET library 1 tarvix_id)
     list(GET library 0 library)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}.a
@@ -125,8 +125,7 @@ else()
   if(tarvix_libc_version MATCHES "tarvix_glibc ([0-9]+) *\\. *([0-9]+)")
     list(APPEND tarvix_linked "the GNU C Library ${CMAKE_MATCH_1}.${CMAKE_MATCH_2}")
   elseif(tarvix_libc_version MATCHES "tarvix_mingw ([0-9]+) *\\. *([0-9]+)")
-    list(APPEND tarvix_linked
-      "the mingw-w64 run-time and winpthreads ${CMAKE_MATCH_1}.${CMAKE_MATCH_2}")
+    list(APPEND tarvix_linked "the mingw-w64 run-time ${CMAKE_MATCH_1}.${CMAKE_MATCH_2}")
   endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Some builds of GCC know only their major version ("12-posix").
@@ -136,7 +135,7 @@ else()
     list(APPEND tarvix_linked "the run-time libraries of GCC ${tarvix_gcc_version}")
   endif()
   if(NOT tarvix_linked)
-    set(tarvix_linked "the C and C++ libraries of the build machine")
+    set(tarvix_linked "the C library and compiler run-time of the build machine")
   endif()
   list(JOIN tarvix_linked " and " tarvix_third_party_versions)
   if(tarvix_packages)
@@ -156,7 +155,7 @@ else()
   set(TARVIX_NOTICE_LIBC ${tarvix_copyright_libc} CACHE FILEPATH
     "The C library's copyright notice (mingw-w64's on Windows), for the static release")
   set(TARVIX_NOTICE_LIBSTDCXX ${tarvix_copyright_libstdcxx} CACHE FILEPATH
-    "The copyright notice of GCC's run-time libraries, with their exception, for the static release")
+    "The copyright notice of GCC's run-time support library, with its exception, for the static release")
   set(tarvix_notices "")
   set(tarvix_missing_notices "")
   macro(tarvix_notice variable name what)

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The calls that platform.cpp makes of the system, one implementation per
-// system: posix/platform.cpp or windows/platform.cpp, chosen by the build.
+// Everything that differs between the systems tarvix runs on, behind one
+// set of names: the standard descriptors, reading and writing, opening the
+// input, the command line and the newline. posix/system.cpp and the files
+// of windows/ each implement them for one kind of system, chosen by the
+// build; nothing else in the tool asks which system it runs on.
 #pragma once
 
 #include <cstddef>
 
 namespace tarvix::sys {
+
+constexpr int standard_input = 0;
+constexpr int standard_output = 1;
+constexpr int standard_error = 2;
 
 // One read from `fd`, as read(2) makes it: the count, 0 at the end, or -1
 // with errno set.
@@ -14,12 +21,36 @@ long long read(int fd, char* into, std::size_t want);
 // One write to `fd`, as write(2) makes it: the count, or -1 with errno set.
 long long write(int fd, const char* from, std::size_t count);
 
-// The writes to `fd` so far are the whole text: nothing more will complete
-// a character begun in them.
-void end_text(int fd);
+// Sends out what a console holds back of the writes to `fd` so far: the
+// start of a character that nothing written since has completed. The
+// writes so far are then the whole text. Nothing to do for other outputs.
+void flush_console(int fd);
+
+// Whether `fd` is a terminal (on Windows, a console): a person reads it.
+bool is_terminal(int fd);
 
 // The system's newline.
 extern const char newline[];
 extern const std::size_t newline_size;
+
+// Sets the standard descriptors to pass every byte as it is: on Windows they
+// start in text mode, where a read ends at byte 0x1A and CR LF becomes LF.
+void use_binary_mode();
+
+// Replaces `argc` and `argv` with the command line's arguments in UTF-8:
+// Windows keeps its command line in UTF-16, and hands a narrow main() only
+// what its ANSI code page can say. Elsewhere they stay as they are. False
+// when memory ran out.
+bool use_utf8_arguments(int& argc, char**& argv);
+
+// Opens the file `name` (as use_utf8_arguments gives it) for reading every
+// byte as it is: its descriptor, or -1 (errno says why).
+int open_input(const char* name);
+
+void close_input(int fd);
+
+// Whether `fd` is open on a regular file, whose reads cannot show how they
+// are made.
+bool is_regular_file(int fd);
 
 } // namespace tarvix::sys

@@ -10,9 +10,12 @@ check_modes "$deb" <"$tmp/deb-listing"
 for path in ./usr/bin/tarvix ./usr/share/man/man1/tarvix.1.gz ./usr/share/doc/tarvix/copyright; do
   dpkg-deb --contents "$deb" | awk '{ print $NF }' | grep -x "$path" >/dev/null || { echo "$deb lacks $path"; exit 1; }
 done
-dpkg-deb --field "$deb" Depends | grep 'libc6' >/dev/null || { echo "$deb does not depend on libc6"; exit 1; }
+# As dpkg-shlibdeps finds it: the C library alone.
+depends=$(dpkg-deb --field "$deb" Depends)
+grep -Ex 'libc6 \(>= [0-9.]+\)' <<<"$depends" >/dev/null || { echo "$deb depends on: $depends"; exit 1; }
 dpkg-deb -x "$deb" "$tmp/deb"
 check_self_report "$tmp/deb/usr/bin/tarvix"
+check_libc_only "$tmp/deb/usr/bin/tarvix"
 gzip -dc "$tmp/deb/usr/share/man/man1/tarvix.1.gz" >"$tmp/tarvix.1"
 lint_page "$tmp/tarvix.1"
 lint_deb "$deb"

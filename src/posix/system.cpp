@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// platform.hpp and system.hpp on POSIX systems: the descriptors as they are.
-#include "../platform.hpp"
+// system.hpp on POSIX systems: the descriptors as they are.
 #include "../system.hpp"
 
 #include <algorithm>
@@ -9,9 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace tarvix {
-
-namespace sys {
+namespace tarvix::sys {
 
 namespace {
 
@@ -30,12 +27,15 @@ long long write(int fd, const char* from, std::size_t count)
     return ::write(fd, from, std::min(count, most_per_call));
 }
 
-void end_text(int) {}
+void flush_console(int) {}
+
+bool is_terminal(int fd)
+{
+    return ::isatty(fd) == 1;
+}
 
 const char newline[] = "\n";
 const std::size_t newline_size = 1;
-
-} // namespace sys
 
 void use_binary_mode() {}
 
@@ -60,4 +60,4 @@ bool is_regular_file(int fd)
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-} // namespace tarvix
+} // namespace tarvix::sys

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// Fuzz target: the scan, through the real reader and writer, against a model
+// of the matcher's table written here a byte at a time. The input chooses
+// the shape as well as the bytes: the scan's block size, the reader's and
+// the writer's buffers, how much each read gives and each write takes, where
+// a signal interrupts them, and whether the input ends in a failed read. So
+// the state carried from one read to the next is fuzzed too.
+//
+//   fuzz/run.sh 60      (see there)
+#include "../src/io.hpp"
+#include "../src/scan.hpp"
+#include "../tests/fake_system.hpp"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// States 0 to 3 count the marker bytes matched; 4 is inside a text. A byte
+// that breaks a partial match is used up.
+std::string model_report(const std::string& input)
+{
+    const unsigned char marker[4] = {0x40, 0x28, 0x23, 0x29};
+    std::string report;
+    int k = 0;
+    for (const char c : input) {
+        const auto b = static_cast<unsigned char>(c);
+        if (k < 4) {
+            k = b == marker[k] ? k + 1 : 0;
+            if (k == 4)
+                report += '\t';
+        } else if (b == 0x22 || b == 0x5C || b == 0x0A || b == 0x3E || b == 0x00) {
+            report += '\n';
+            k = 0;
+        } else {
+            report += c;
+        }
+    }
+    return report;
+}
+
+// Takes the fuzz input's bytes from the front, 0 once they run out.
+struct taker {
+    const std::uint8_t* data;
+    std::size_t size;
+    unsigned byte()
+    {
+        if (size == 0)
+            return 0;
+        --size;
+        return *data++;
+    }
+};
+
+[[noreturn]] void differ(const char* what, const std::string& got, const std::string& want)
+{
+    std::fprintf(stderr, "%s: got %zu bytes, want %zu\n", what, got.size(), want.size());
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    taker shape{data, size};
+    // Blocks of 1 to 2048 bytes, 1024 often.
+    const unsigned b = shape.byte();
+    const std::size_t block_size = b & 1 ? 1024 : 1 + ((b >> 1) | shape.byte() << 7) % 2048;
+    // The reader's buffer: none (a regular file's large reads), the 128 KiB
+    // of a slow input, or a few bytes.
+    const unsigned r = shape.byte();
+    const std::size_t read_buffer = r < 64 ? 0 : r < 128 ? 131072 : r % 64 + 1;
+    const std::size_t write_buffer = shape.byte() % 2 ? 65536 : shape.byte() % 64 + 1;
+    const bool read_fails = shape.byte() % 2;
+
+    tarvix_fake::reset();
+    auto& fake = tarvix_fake::fake();
+    // Each read gives up to 1 to 255 bytes, or is interrupted (0); each
+    // write takes 1 to 255 bytes, or is interrupted (-1).
+    for (unsigned n = shape.byte() % 8; n > 0; --n)
+        fake.read_sizes.push_back(shape.byte());
+    for (unsigned n = shape.byte() % 8; n > 0; --n) {
+        const unsigned w = shape.byte();
+        fake.write_sizes.push_back(w ? w : -1);
+    }
+    // A list of nothing but interruptions would never end.
+    bool reads_progress = fake.read_sizes.empty(), writes_progress = fake.write_sizes.empty();
+    for (const auto n : fake.read_sizes)
+        reads_progress |= n > 0;
+    for (const auto n : fake.write_sizes)
+        writes_progress |= n > 0;
+    if (!reads_progress || !writes_progress)
+        return 0;
+    fake.input.assign(reinterpret_cast<const char*>(shape.data), shape.size);
+    fake.read_failure = read_fails ? EIO : 0;
+
+    std::vector<char> block(block_size), reads(read_buffer), writes(write_buffer);
+    tarvix::reader in(0, reads.data(), reads.size());
+    tarvix::report_writer out(1, writes.data(), writes.size());
+    tarvix::scan_input(in, out, block.data(), block.size());
+    out.flush();
+
+    const std::string want = model_report(fake.input);
+    if (fake.written[1] != want)
+        differ("report", fake.written[1], want);
+    if (fake.read_at != fake.input.size() || in.error() != (read_fails ? EIO : 0) || out.error())
+        differ("end of the scan", fake.input.substr(0, fake.read_at), fake.input);
+    return 0;
+}

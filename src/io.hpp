@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// The tool's reading and writing, over the calls of system.hpp: a reader
+// that fills the scan's blocks and a writer of the report and messages.
+// Both keep the errno of the call that failed, for the message at the end.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+
+namespace tarvix {
+
+// Fills blocks from a descriptor. A block is filled with as many read calls
+// as it takes, and comes back short only at the end of the input or at a
+// failed read: everything that arrived before a failure is handed over, and
+// error() then says why. A signal that interrupts a read is not a failure.
+class reader {
+public:
+    // `buffer` (`size` bytes) holds what a read brings beyond the block it
+    // was made for: a slow input is read in large calls and handed out in
+    // small blocks. With none, reads go straight into the caller's block.
+    // `fd` and `buffer` stay the caller's.
+    reader(int fd, char* buffer, std::size_t size);
+
+    // Fills `block` with up to `size` bytes; returns how many it holds.
+    std::size_t fill(char* block, std::size_t size);
+
+    // The errno of the read that failed, or 0.
+    int error() const { return error_; }
+
+private:
+    std::size_t read_some(char* into, std::size_t want);
+
+    int fd_;
+    char* buffer_;
+    std::size_t size_;
+    std::size_t start_ = 0; // what the buffer holds and has not handed out
+    std::size_t end_ = 0;
+    int error_ = 0;
+};
+
+// Writes the report, or messages, to a descriptor through one buffer: a line
+// that fits in it leaves in one write call when it ends. A write that fails
+// ends the writing: what follows is dropped, and error() says why.
+//
+// The writer is told which bytes are the input's (a text, a name) and which
+// are its own (the tab, the colon, the newline, the fixed words).
+class report_writer {
+public:
+    // `buffer` (`size` bytes, at least one) and `fd` stay the caller's.
+    report_writer(int fd, char* buffer, std::size_t size);
+
+    // Bytes of the report's own.
+    void own(const char* bytes, std::size_t count);
+    void own(const char* text) { own(text, std::strlen(text)); }
+
+    // Bytes that come from the input or the command line.
+    void text(const char* bytes, std::size_t count);
+    void text(const char* s) { text(s, std::strlen(s)); }
+
+    // Ends a line with the system's newline and sends it on its way.
+    void end_line();
+
+    // Sends out everything held. False when a write has failed.
+    bool flush();
+
+    // The errno of the write that failed, or 0.
+    int error() const { return error_; }
+
+private:
+    void put(const char* bytes, std::size_t count);
+    bool drain();
+
+    int fd_;
+    char* buffer_;
+    std::size_t size_;
+    std::size_t used_ = 0;
+    int error_ = 0;
+};
+
+} // namespace tarvix

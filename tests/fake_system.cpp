@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "fake_system.hpp"
+
+#include "../src/system.hpp"
+
+#include <algorithm>
+#include <cerrno>
+
+namespace tarvix_fake {
+
+system_state& fake()
+{
+    static system_state state;
+    return state;
+}
+
+void reset()
+{
+    fake() = system_state{};
+}
+
+} // namespace tarvix_fake
+
+namespace tarvix::sys {
+
+using tarvix_fake::fake;
+
+long long read(int, char* into, std::size_t want)
+{
+    auto& f = fake();
+    std::size_t most = want;
+    if (!f.read_sizes.empty()) {
+        most = f.read_sizes[f.reads++ % f.read_sizes.size()];
+        if (most == 0) {
+            errno = EINTR;
+            return -1;
+        }
+    }
+    const std::size_t left = f.input.size() - f.read_at;
+    if (left == 0 && f.read_failure) {
+        errno = f.read_failure;
+        return -1;
+    }
+    const std::size_t n = std::min({want, most, left});
+    std::copy_n(f.input.data() + f.read_at, n, into);
+    f.read_at += n;
+    return static_cast<long long>(n);
+}
+
+long long write(int fd, const char* from, std::size_t count)
+{
+    auto& f = fake();
+    if (f.write_room == 0) {
+        errno = f.write_failure;
+        return -1;
+    }
+    std::size_t n = std::min(count, f.write_room);
+    if (!f.write_sizes.empty()) {
+        const long long most = f.write_sizes[f.writes++ % f.write_sizes.size()];
+        if (most < 0) {
+            errno = EINTR;
+            return -1;
+        }
+        n = std::min(n, static_cast<std::size_t>(most));
+    }
+    f.written[fd].append(from, n);
+    f.write_room -= n;
+    return static_cast<long long>(n);
+}
+
+void flush_console(int) {}
+
+bool is_terminal(int)
+{
+    return fake().terminal;
+}
+
+const char newline[] = "\n";
+const std::size_t newline_size = 1;
+
+void use_binary_mode() {}
+
+bool use_utf8_arguments(int&, char**&)
+{
+    return true;
+}
+
+int open_input(const char*)
+{
+    return 3;
+}
+
+void close_input(int) {}
+
+bool is_regular_file(int)
+{
+    return false;
+}
+
+} // namespace tarvix::sys

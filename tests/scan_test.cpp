@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// The scan, the reader and the writer in-process, over a stand-in for the
+// system's calls that decides how much each read gives and each write takes.
+#include "../src/io.hpp"
+#include "../src/scan.hpp"
+#include "fake_system.hpp"
+#include "report_cases.hpp"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+
+using namespace tarvix_test;
+using tarvix_fake::fake;
+
+namespace {
+
+struct Shape {
+    const char* name;
+    std::size_t block;              // the scan's block
+    std::size_t read_buffer;        // the reader's buffer; 0 for none
+    std::size_t write_buffer;       // the writer's buffer
+    std::vector<std::size_t> reads; // the most each read gives; 0 is EINTR
+    std::vector<long long> writes;  // the most each write takes; -1 is EINTR
+};
+
+// Scans `input` in the given shape, its reads failing with `read_failure`
+// once it is all read: what was written, and the reader's and the writer's
+// errors.
+struct Scanned {
+    std::string report;
+    int read_error, write_error;
+};
+
+Scanned scan(const std::string& input, const Shape& shape, int read_failure = 0)
+{
+    tarvix_fake::reset();
+    fake().input = input;
+    fake().read_failure = read_failure;
+    fake().read_sizes = shape.reads;
+    fake().write_sizes = shape.writes;
+    std::vector<char> block(shape.block), read_buffer(shape.read_buffer),
+        write_buffer(shape.write_buffer);
+    tarvix::reader in(0, read_buffer.data(), read_buffer.size());
+    tarvix::report_writer out(1, write_buffer.data(), write_buffer.size());
+    tarvix::scan_input(in, out, block.data(), block.size());
+    out.flush();
+    return {fake().written[1], in.error(), out.error()};
+}
+
+const Shape shapes[] = {
+    {"a file", 262144, 0, 65536, {}, {}},
+    {"a pipe", 1024, 131072, 65536, {1, 7, 0, 333, 1021, 4099}, {}},
+    {"a byte per read", 1024, 131072, 65536, {1}, {}},
+    {"small blocks, no buffer", 3, 0, 65536, {2, 0, 5}, {}},
+    {"short and interrupted writes", 1024, 131072, 1, {}, {1, -1, 3}},
+    {"a small writer", 5, 7, 10, {4}, {}},
+};
+
+// Every case of the report table, in every shape: how the input arrives and
+// how the report leaves change nothing in it.
+TEST(Scan, SameReportWhateverTheReadsAndWrites)
+{
+    for (const ReportCase& c : report_cases) {
+        for (const Shape& shape : shapes) {
+            SCOPED_TRACE(std::string(c.name) + ", " + shape.name);
+            const Scanned s = scan(c.input, shape);
+            EXPECT_EQ(s.report, c.report);
+            EXPECT_EQ(s.read_error, 0);
+            EXPECT_EQ(s.write_error, 0);
+        }
+    }
+}
+
+// A read that fails part-way: what arrived before it is scanned and
+// reported, and the reader keeps why.
+TEST(Scan, ReadFailureKeepsWhatWasRead)
+{
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const Scanned s = scan("@(#)one\n" + filler(2000) + "@(#)cut off", shape, EIO);
+        EXPECT_EQ(s.report, "\tone\n\tcut off");
+        EXPECT_EQ(s.read_error, EIO);
+    }
+}
+
+// A write that fails ends the scan: the rest of the input is not read.
+TEST(Scan, WriteFailureEndsTheScan)
+{
+    tarvix_fake::reset();
+    std::string input;
+    for (int i = 0; i < 1000; ++i)
+        input += "@(#)text\n" + filler(1000);
+    fake().input = input;
+    fake().write_room = 20;
+    fake().write_failure = EIO;
+    char block[1024], write_buffer[64];
+    tarvix::reader in(0, nullptr, 0);
+    tarvix::report_writer out(1, write_buffer, sizeof write_buffer);
+    tarvix::scan_input(in, out, block, sizeof block);
+    EXPECT_FALSE(out.flush());
+    EXPECT_EQ(out.error(), EIO);
+    EXPECT_LT(fake().read_at, 10000U);
+}
+
+// A write that takes nothing and gives no reason would be tried for ever:
+// it is a full device, as for gnulib's full_write.
+TEST(Writer, WriteThatTakesNothingIsAFullDevice)
+{
+    tarvix_fake::reset();
+    fake().write_sizes = {2, 0};
+    char buffer[16];
+    tarvix::report_writer out(1, buffer, sizeof buffer);
+    out.text("a text");
+    out.end_line();
+    EXPECT_EQ(out.error(), ENOSPC);
+    EXPECT_EQ(fake().written[1], "a ");
+    EXPECT_EQ(fake().writes, 2U);
+}
+
+} // namespace
