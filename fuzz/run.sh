@@ -15,13 +15,14 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(scan utf8)
+((${#targets[@]})) || targets=(scan escape utf8)
 out=build-fuzz
 mkdir -p "$out"
 
 flags=(-std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
 declare -A sources=(
-  [scan]="fuzz/scan_fuzz.cpp src/scan.cpp src/io.cpp tests/fake_system.cpp"
+  [scan]="fuzz/scan_fuzz.cpp src/scan.cpp src/io.cpp src/escape.cpp tests/fake_system.cpp"
+  [escape]="fuzz/escape_fuzz.cpp src/escape.cpp"
   [utf8]="fuzz/utf8_fuzz.cpp src/utf8.cpp"
 )
 for target in "${targets[@]}"; do

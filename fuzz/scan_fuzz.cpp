@@ -3,13 +3,16 @@
 // of the matcher's table written here a byte at a time. The input chooses
 // the shape as well as the bytes: the scan's block size, the reader's and
 // the writer's buffers, how much each read gives and each write takes, where
-// a signal interrupts them, and whether the input ends in a failed read. So
-// the state carried from one read to the next is fuzzed too.
+// a signal interrupts them, whether the input ends in a failed read, and
+// whether the report goes to a terminal, where each text is expected in the
+// safe form of a reference escaper. So the state carried from one read to
+// the next is fuzzed too.
 //
 //   fuzz/run.sh 60      (see there)
 #include "../src/io.hpp"
 #include "../src/scan.hpp"
 #include "../tests/fake_system.hpp"
+#include "safe_form.hpp"
 
 #include <cerrno>
 #include <cstdint>
@@ -21,11 +24,16 @@
 namespace {
 
 // States 0 to 3 count the marker bytes matched; 4 is inside a text. A byte
-// that breaks a partial match is used up.
-std::string model_report(const std::string& input)
+// that breaks a partial match is used up. On a terminal each text is in its
+// safe form.
+std::string model_report(const std::string& input, bool terminal)
 {
     const unsigned char marker[4] = {0x40, 0x28, 0x23, 0x29};
-    std::string report;
+    std::string report, text;
+    auto end_text = [&] {
+        report += terminal ? fuzz_reference::safe_form(text) : text;
+        text.clear();
+    };
     int k = 0;
     for (const char c : input) {
         const auto b = static_cast<unsigned char>(c);
@@ -34,12 +42,14 @@ std::string model_report(const std::string& input)
             if (k == 4)
                 report += '\t';
         } else if (b == 0x22 || b == 0x5C || b == 0x0A || b == 0x3E || b == 0x00) {
+            end_text();
             report += '\n';
             k = 0;
         } else {
-            report += c;
+            text += c;
         }
     }
+    end_text();
     return report;
 }
 
@@ -74,8 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // of a slow input, or a few bytes.
     const unsigned r = shape.byte();
     const std::size_t read_buffer = r < 64 ? 0 : r < 128 ? 131072 : r % 64 + 1;
-    const std::size_t write_buffer = shape.byte() % 2 ? 65536 : shape.byte() % 64 + 1;
-    const bool read_fails = shape.byte() % 2;
+    const unsigned how = shape.byte();
+    const bool read_fails = how & 1;
+    const bool terminal = how & 2;
+    // The safe form of a byte takes four, and a writer for a terminal room
+    // for a few.
+    const std::size_t least = terminal ? tarvix::terminal_escaper::most_bytes(1) : 1;
+    const std::size_t write_buffer = how & 4 ? 65536 : shape.byte() % 64 + least;
 
     tarvix_fake::reset();
     auto& fake = tarvix_fake::fake();
@@ -100,11 +115,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<char> block(block_size), reads(read_buffer), writes(write_buffer);
     tarvix::reader in(0, reads.data(), reads.size());
-    tarvix::report_writer out(1, writes.data(), writes.size());
+    tarvix::report_writer out(1, writes.data(), writes.size(), terminal);
     tarvix::scan_input(in, out, block.data(), block.size());
     out.flush();
 
-    const std::string want = model_report(fake.input);
+    const std::string want = model_report(fake.input, terminal);
     if (fake.written[1] != want)
         differ("report", fake.written[1], want);
     if (fake.read_at != fake.input.size() || in.error() != (read_fails ? EIO : 0) || out.error())

@@ -52,19 +52,47 @@ std::size_t reader::read_some(char* into, std::size_t want)
     }
 }
 
-report_writer::report_writer(int fd, char* buffer, std::size_t size)
-    : fd_(fd), buffer_(buffer), size_(size)
+report_writer::report_writer(int fd, char* buffer, std::size_t size, bool for_terminal)
+    : fd_(fd), buffer_(buffer), size_(size), for_terminal_(for_terminal)
 {
 }
 
 void report_writer::own(const char* bytes, std::size_t count)
 {
+    end_text();
     put(bytes, count);
 }
 
 void report_writer::text(const char* bytes, std::size_t count)
 {
-    put(bytes, count);
+    if (!for_terminal_) {
+        put(bytes, count);
+        return;
+    }
+    // As much at a time as the free room holds in the safe form, which is
+    // up to four times as long.
+    while (count > 0 && !error_) {
+        const std::size_t room = size_ - used_;
+        if (room < terminal_escaper::most_bytes(1)) {
+            if (!drain())
+                return;
+            continue;
+        }
+        const std::size_t part = std::min(count, room / 4 - terminal_escaper::most_bytes(0) / 4);
+        used_ += escaper_.escape(bytes, part, buffer_ + used_);
+        bytes += part;
+        count -= part;
+    }
+}
+
+// The input's bytes so far are a whole: a sequence still held is cut off.
+void report_writer::end_text()
+{
+    if (!for_terminal_)
+        return;
+    if (size_ - used_ < terminal_escaper::most_bytes(0) && !drain())
+        return;
+    used_ += escaper_.finish(buffer_ + used_);
 }
 
 void report_writer::end_line()
@@ -75,6 +103,7 @@ void report_writer::end_line()
 
 bool report_writer::flush()
 {
+    end_text();
     if (!drain())
         return false;
     sys::flush_console(fd_);

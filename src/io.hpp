@@ -4,6 +4,8 @@
 // Both keep the errno of the call that failed, for the message at the end.
 #pragma once
 
+#include "escape.hpp"
+
 #include <cstddef>
 #include <cstring>
 
@@ -43,11 +45,14 @@ private:
 // ends the writing: what follows is dropped, and error() says why.
 //
 // The writer is told which bytes are the input's (a text, a name) and which
-// are its own (the tab, the colon, the newline, the fixed words).
+// are its own (the tab, the colon, the newline, the fixed words). For a
+// person at a terminal, the input's bytes are written in the safe form of
+// terminal_escaper; files and pipes get them as they are.
 class report_writer {
 public:
-    // `buffer` (`size` bytes, at least one) and `fd` stay the caller's.
-    report_writer(int fd, char* buffer, std::size_t size);
+    // `buffer` (`size` bytes: at least one, and at least most_bytes(1) of
+    // terminal_escaper for a terminal) and `fd` stay the caller's.
+    report_writer(int fd, char* buffer, std::size_t size, bool for_terminal = false);
 
     // Bytes of the report's own.
     void own(const char* bytes, std::size_t count);
@@ -68,6 +73,7 @@ public:
 
 private:
     void put(const char* bytes, std::size_t count);
+    void end_text();
     bool drain();
 
     int fd_;
@@ -75,6 +81,8 @@ private:
     std::size_t size_;
     std::size_t used_ = 0;
     int error_ = 0;
+    bool for_terminal_;
+    terminal_escaper escaper_;
 };
 
 } // namespace tarvix

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "escape.hpp"
 #include "io.hpp"
 #include "scan.hpp"
 #include "system.hpp"
@@ -55,8 +56,12 @@ constexpr std::size_t block_size = 1024;
 constexpr std::size_t file_block_size = std::size_t{256} * 1024;
 // Below a 1024-byte scan, a slow input is asked for this much per read.
 constexpr std::size_t read_buffer_size = std::size_t{128} * 1024;
-// Room for a whole report line of up to this length, written in one call.
+// Room for a whole report line of up to this length, written in one call;
+// on a terminal, where the input's bytes may take four times the room in
+// their safe form, room for that form of such a line.
 constexpr std::size_t output_buffer_size = std::size_t{64} * 1024;
+constexpr std::size_t terminal_buffer_size =
+    tarvix::terminal_escaper::most_bytes(output_buffer_size);
 // Standard input may be open for direct I/O, which wants the memory, the
 // size and the offset of every read aligned to the device's block.
 constexpr std::size_t io_alignment = 4096;
@@ -129,7 +134,9 @@ int run(int argc, char* argv[], report_writer& err)
 
     // Every buffer is had before the first byte is written, so a run short
     // of memory writes nothing but the message.
-    const buffer out_space = allocate(output_buffer_size);
+    const bool to_terminal = sys::is_terminal(sys::standard_output);
+    const std::size_t out_size = to_terminal ? terminal_buffer_size : output_buffer_size;
+    const buffer out_space = allocate(out_size);
     const buffer scan_space = allocate(scan_size);
     const buffer read_space = read_size ? allocate(read_size) : buffer{};
     if (!out_space.data || !scan_space.data || (read_size && !read_space.data)) {
@@ -138,7 +145,7 @@ int run(int argc, char* argv[], report_writer& err)
         complain(err, nullptr, ENOMEM);
         return 1;
     }
-    report_writer out(sys::standard_output, out_space.data, output_buffer_size);
+    report_writer out(sys::standard_output, out_space.data, out_size, to_terminal);
     if (fd < 0) {
         // A fixed part of the line, not a reason: scripts match it.
         out.own("can't open ");
@@ -170,7 +177,8 @@ int main(int argc, char* argv[])
     // when memory has run out.
     char err_space[1024];
     sys::use_binary_mode();
-    report_writer err(sys::standard_error, err_space, sizeof err_space);
+    report_writer err(sys::standard_error, err_space, sizeof err_space,
+                      sys::is_terminal(sys::standard_error));
     if (!sys::use_utf8_arguments(argc, argv)) {
         complain(err, nullptr, ENOMEM);
         return 1;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Names and consoles as a Windows user meets them: names in any script and
-// paths past Windows' old 260-character limit open, and a console shows the
-// report as a file would hold it. Elsewhere the same cases hold trivially,
-// and run all the same.
+// Names as a Windows user meets them: names in any script and paths past
+// Windows' old 260-character limit open. Elsewhere the same cases hold
+// trivially, and run all the same.
 #include "process.hpp"
 
 #include <cstdint>
@@ -115,62 +114,6 @@ TEST(Names, PathPastTheOldLimitOpens)
     const Result missing = run_tarvix({.args = {absolute + ".missing"}});
     EXPECT_EQ(missing.out, "can't open " + absolute + ".missing (26)\n");
     EXPECT_EQ(missing.status, 1);
-}
-
-// What a terminal shows of the tool's output, as plain text: on Windows,
-// wine's console draws it with escape sequences (dropped here), CR LF
-// newlines and tabs set out in spaces to the next stop of eight.
-std::string as_shown(const std::string& screen)
-{
-    if (!target_is_windows())
-        return screen;
-    std::string text;
-    for (size_t i = 0; i < screen.size(); ++i) {
-        if (screen[i] == '\x1b' && i + 1 < screen.size() && screen[i + 1] == '[') {
-            i += 2;
-            while (i < screen.size() && !(screen[i] >= 0x40 && screen[i] <= 0x7E))
-                ++i;
-            continue;
-        }
-        if (screen[i] != '\r')
-            text += screen[i];
-    }
-    // A tab at the start of a line.
-    std::string lines;
-    for (size_t at = 0; at < text.size();) {
-        if ((at == 0 || text[at - 1] == '\n') && text.compare(at, 8, std::string(8, ' ')) == 0) {
-            lines += '\t';
-            at += 8;
-        } else {
-            lines += text[at++];
-        }
-    }
-    return lines;
-}
-
-TEST(Console, ShowsWhatAFileWouldHold)
-{
-    const TempDir dir;
-    const struct {
-        std::string name, contents;
-        std::string shown_on_windows; // UTF-16 on the console, UTF-8 here
-    } cases[] = {
-        {"caf\xc3\xa9.bin", "@(#)caf\xc3\xa9\n", "caf\xc3\xa9.bin:\n\tcaf\xc3\xa9\n"},
-        {greek, "@(#)\xcf\x89 \xe4\xb8\xad\n", greek + ":\n\t\xcf\x89 \xe4\xb8\xad\n"},
-        // Bytes that are not UTF-8 (Latin-1 here) show as U+FFFD, each.
-        {cjk, "@(#)caf\xe9\n@(#)\xff\xfe",
-         cjk + ":\n\tcaf\xef\xbf\xbd\n\t\xef\xbf\xbd\xef\xbf\xbd"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        dir.write(c.name, c.contents);
-        const Result file = run_tarvix({.args = {c.name}, .cwd = dir.path()});
-        const Result console =
-            run_tarvix({.args = {c.name}, .output = Output::Terminal, .cwd = dir.path()});
-        EXPECT_EQ(console.status, 0) << console.err;
-        // Elsewhere a terminal gets the bytes, as a file does.
-        EXPECT_EQ(as_shown(console.out), target_is_windows() ? c.shown_on_windows : file.out);
-    }
 }
 
 } // namespace

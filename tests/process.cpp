@@ -82,7 +82,10 @@ using Clock = std::chrono::steady_clock;
         break;
     }
     }
-    dup2(err_write, 2);
+    if (how.output == Output::Terminal && how.errors_to_terminal)
+        dup2(1, 2);
+    else
+        dup2(err_write, 2);
     for (int fd : {in_read, out_write, err_write})
         if (fd > 2)
             close(fd);

@@ -36,10 +36,11 @@ struct Launch {
     int input_flags = 0; // added to O_RDONLY for Input::Path
     Output output = Output::Capture;
     std::string output_path{};
-    std::string cwd{};              // empty: the test's own
-    std::vector<std::string> env{}; // NAME=VALUE, added to the test's own
-    bool ignore_sigpipe = false;    // start the child with SIGPIPE ignored
-    double timeout_seconds = 20;    // a hang is killed and reported, not waited out
+    bool errors_to_terminal = false; // with Output::Terminal: standard error goes there too
+    std::string cwd{};               // empty: the test's own
+    std::vector<std::string> env{};  // NAME=VALUE, added to the test's own
+    bool ignore_sigpipe = false;     // start the child with SIGPIPE ignored
+    double timeout_seconds = 20;     // a hang is killed and reported, not waited out
 };
 
 struct Result {

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// Fuzz target: the terminal's escaper against its rule. The first bytes
+// choose where the text is cut into pieces; the rest is the text. Cut
+// anywhere, it gives the safe form that a reference written from the rule
+// alone gives of the whole text.
+#include "../src/escape.hpp"
+#include "safe_form.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::size_t count = std::min<std::size_t>(data[0] % 8, size - 1);
+    const std::string text(reinterpret_cast<const char*>(data + 1 + count), size - 1 - count);
+    std::vector<std::size_t> cuts;
+    for (std::size_t i = 0; i < count; ++i)
+        cuts.push_back(data[1 + i] % (text.size() + 1));
+    std::sort(cuts.begin(), cuts.end());
+    cuts.push_back(text.size());
+
+    tarvix::terminal_escaper escaper;
+    std::string shown;
+    std::size_t from = 0;
+    for (const std::size_t to : cuts) {
+        std::string out(tarvix::terminal_escaper::most_bytes(to - from), '\0');
+        out.resize(escaper.escape(text.data() + from, to - from, out.data()));
+        shown += out;
+        from = to;
+    }
+    std::string last(tarvix::terminal_escaper::most_bytes(0), '\0');
+    last.resize(escaper.finish(last.data()));
+    shown += last;
+
+    if (shown != fuzz_reference::safe_form(text)) {
+        std::fprintf(stderr, "terminal_escaper: not the safe form of the text\n");
+        std::abort();
+    }
+    return 0;
+}

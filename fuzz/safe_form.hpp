@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// The safe form of bytes on a terminal, written for the fuzz targets from
+// the rule alone, a byte at a time over the table of well-formed UTF-8
+// sequences: it shares no code with the tool's escaper.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace fuzz_reference {
+
+// The length of the well-formed UTF-8 sequence at `at`, or 0.
+inline std::size_t well_formed_at(const std::string& s, std::size_t at)
+{
+    auto byte = [&](std::size_t k) {
+        return at + k < s.size() ? static_cast<unsigned char>(s[at + k]) : 0x100U;
+    };
+    auto in = [](unsigned b, unsigned low, unsigned high) { return b >= low && b <= high; };
+    const unsigned b0 = byte(0), b1 = byte(1), b2 = byte(2), b3 = byte(3);
+    if (b0 <= 0x7F)
+        return 1;
+    if (in(b0, 0xC2, 0xDF) && in(b1, 0x80, 0xBF))
+        return 2;
+    const bool tail2 = in(b2, 0x80, 0xBF);
+    if ((b0 == 0xE0 && in(b1, 0xA0, 0xBF) && tail2) ||
+        ((in(b0, 0xE1, 0xEC) || in(b0, 0xEE, 0xEF)) && in(b1, 0x80, 0xBF) && tail2) ||
+        (b0 == 0xED && in(b1, 0x80, 0x9F) && tail2))
+        return 3;
+    const bool tail3 = tail2 && in(b3, 0x80, 0xBF);
+    if ((b0 == 0xF0 && in(b1, 0x90, 0xBF) && tail3) ||
+        (in(b0, 0xF1, 0xF3) && in(b1, 0x80, 0xBF) && tail3) ||
+        (b0 == 0xF4 && in(b1, 0x80, 0x8F) && tail3))
+        return 4;
+    return 0;
+}
+
+inline char32_t code_point(const std::string& s, std::size_t at, std::size_t length)
+{
+    static const unsigned char lead_mask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = static_cast<unsigned char>(s[at]) & lead_mask[length];
+    for (std::size_t k = 1; k < length; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(s[at + k]) & 0x3F);
+    return c;
+}
+
+inline bool dangerous(char32_t c)
+{
+    return (c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+// `text`, whole, in its safe form.
+inline std::string safe_form(const std::string& text)
+{
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = well_formed_at(text, at);
+        const bool shown = length > 0 && !dangerous(code_point(text, at, length));
+        for (std::size_t k = 0; k < (length ? length : 1); ++k, ++at) {
+            const auto b = static_cast<unsigned char>(text[at]);
+            if (shown) {
+                out += static_cast<char>(b);
+            } else {
+                out += "\\x";
+                out += hex[b >> 4];
+                out += hex[b & 0xF];
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace fuzz_reference

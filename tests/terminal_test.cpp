@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+// What a person at a terminal sees: the input's bytes, in texts and in
+// names, in their safe form, so that a file cannot drive the terminal of
+// whoever inspects it; and the same runs into a pipe, which gets every byte
+// as it is. Under wine the terminal is a Windows console.
+#include "process.hpp"
+#include "report_cases.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace tarvix_test;
+
+namespace {
+
+// What a terminal shows of the tool's output, as plain text: on Windows,
+// wine's console draws it with escape sequences (dropped here), CR LF
+// newlines and tabs set out in spaces to the next stop of eight.
+std::string as_shown(const std::string& screen)
+{
+    if (!target_is_windows())
+        return screen;
+    std::string text;
+    for (size_t i = 0; i < screen.size(); ++i) {
+        if (screen[i] == '\x1b' && i + 1 < screen.size() && screen[i + 1] == '[') {
+            i += 2;
+            while (i < screen.size() && !(screen[i] >= 0x40 && screen[i] <= 0x7E))
+                ++i;
+            continue;
+        }
+        if (screen[i] != '\r')
+            text += screen[i];
+    }
+    // A tab at the start of a line.
+    std::string lines;
+    for (size_t at = 0; at < text.size();) {
+        if ((at == 0 || text[at - 1] == '\n') && text.compare(at, 8, std::string(8, ' ')) == 0) {
+            lines += '\t';
+            at += 8;
+        } else {
+            lines += text[at++];
+        }
+    }
+    return lines;
+}
+
+// A text's bytes, each class of them, from a named file (read 256 KiB at a
+// time) and from a pipe (1024 bytes at a time); the report a pipe gets and
+// what a terminal shows.
+TEST(Terminal, TextsInSafeForm)
+{
+    const struct {
+        const char* name;
+        std::string input, report, shown;
+        bool tab_inside = false; // a console sets it out in spaces
+    } cases[] = {
+        {"an ordinary report", "@(#)caf\xc3\xa9 \xcf\x89 \xe4\xb8\xad\n@(#)v1.2 (a) <x\n",
+         "\tcaf\xc3\xa9 \xcf\x89 \xe4\xb8\xad\n\tv1.2 (a) <x\n",
+         "\tcaf\xc3\xa9 \xcf\x89 \xe4\xb8\xad\n\tv1.2 (a) <x\n"},
+        {"a window title and a cleared screen", "x@(#)v1.2\x1b]0;PWNED\x07\x1b[2J\n",
+         "\tv1.2\x1b]0;PWNED\x07\x1b[2J\n", "\tv1.2\\x1b]0;PWNED\\x07\\x1b[2J\n"},
+        {"the clipboard", "x@(#)\x1b]52;c;ZWNobyBldmls\x07\n", "\t\x1b]52;c;ZWNobyBldmls\x07\n",
+         "\t\\x1b]52;c;ZWNobyBldmls\\x07\n"},
+        {"a carriage return", "x@(#)evil 2.0\rgood 1.0\n", "\tevil 2.0\rgood 1.0\n",
+         "\tevil 2.0\\x0dgood 1.0\n"},
+        {"a bidirectional override",
+         "x@(#)1.0 \xe2\x80\xae"
+         "0.9\n",
+         "\t1.0 \xe2\x80\xae"
+         "0.9\n",
+         "\t1.0 \\xe2\\x80\\xae"
+         "0.9\n"},
+        {"C0, DEL, C1, 8-bit CSI, ill-formed and Latin-1",
+         "@(#)\x01\x7f\xc2\x9b\x9b\xe2\x80 \xc0\xaf caf\xe9\n",
+         "\t\x01\x7f\xc2\x9b\x9b\xe2\x80 \xc0\xaf caf\xe9\n",
+         "\t\\x01\\x7f\\xc2\\x9b\\x9b\\xe2\\x80 \\xc0\\xaf caf\\xe9\n"},
+        {"a tab", "@(#)a\tb\n", "\ta\tb\n", "\ta\tb\n", true},
+        {"a sequence cut off by the end", "@(#)ok\xe4\xb8", "\tok\xe4\xb8", "\tok\\xe4\\xb8"},
+        // Characters split between two reads, whole or escaped whole.
+        {"split across 1024-byte blocks", filler(1019) + "@(#)\xc3\xa9\n", "\t\xc3\xa9\n",
+         "\t\xc3\xa9\n"},
+        {"override split across 1024-byte blocks", filler(1018) + "@(#)\xe2\x80\xae\n",
+         "\t\xe2\x80\xae\n", "\t\\xe2\\x80\\xae\n"},
+        {"split across 256 KiB blocks", filler(262139) + "@(#)\xc3\xa9\n", "\t\xc3\xa9\n",
+         "\t\xc3\xa9\n"},
+        {"override split across 256 KiB blocks", filler(262138) + "@(#)\xe2\x80\xae\n",
+         "\t\xe2\x80\xae\n", "\t\\xe2\\x80\\xae\n"},
+    };
+    const TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("input", c.input);
+        const struct {
+            const char* way;
+            Launch how;
+            std::string header;
+        } ways[] = {
+            {"named", {.args = {"input"}, .cwd = dir.path()}, "input:\n"},
+            {"piped", {.data = c.input, .chunks = {1000, 7}}, ""},
+        };
+        for (const auto& w : ways) {
+            SCOPED_TRACE(w.way);
+            Launch how = w.how;
+            const Result piped = run_tarvix(how);
+            EXPECT_EQ(piped.out, w.header + c.report);
+            EXPECT_EQ(piped.status, 0);
+            if (c.tab_inside && target_is_windows())
+                continue;
+            how.output = Output::Terminal;
+            const Result shown = run_tarvix(how);
+            EXPECT_EQ(as_shown(shown.out), w.header + c.shown);
+            EXPECT_EQ(shown.status, 0) << shown.err;
+        }
+    }
+}
+
+// A name from a glob carries the same bytes into the header, the line for
+// a file that cannot be opened and a message on standard error.
+TEST(Terminal, NamesInSafeForm)
+{
+    // Windows takes no control characters in a name, but any character.
+    const std::string odd = target_is_windows() ? "\xe2\x80\xaegnp.exe" : "\x1b[2J\xe2\x80\xaegnp";
+    const std::string shown =
+        target_is_windows() ? "\\xe2\\x80\\xaegnp.exe" : "\\x1b[2J\\xe2\\x80\\xaegnp";
+    const TempDir dir;
+    dir.write(odd, "@(#)v\n");
+    const std::string missing = odd + ".missing";
+    const struct {
+        const char* name;
+        std::string arg, report, report_shown;
+        int status;
+    } cases[] = {
+        {"header", odd, odd + ":\n\tv\n", shown + ":\n\tv\n", 0},
+        {"can't open", missing, "can't open " + missing + " (26)\n",
+         "can't open " + shown + ".missing (26)\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result piped = run_tarvix({.args = {c.arg}, .cwd = dir.path()});
+        EXPECT_EQ(piped.out, c.report);
+        EXPECT_EQ(piped.status, c.status);
+        const Result on_terminal =
+            run_tarvix({.args = {c.arg}, .output = Output::Terminal, .cwd = dir.path()});
+        EXPECT_EQ(as_shown(on_terminal.out), c.report_shown);
+        EXPECT_EQ(on_terminal.status, c.status);
+    }
+
+    if (target_is_windows())
+        return; // a directory does not open there, so no read fails
+    const std::string folder = odd + ".d";
+    ASSERT_EQ(mkdir((dir.path() + "/" + folder).c_str(), 0700), 0);
+    const Result piped = run_tarvix({.args = {folder}, .cwd = dir.path()});
+    EXPECT_EQ(piped.err, "tarvix: " + folder + ": Is a directory\n");
+    const Result on_terminal = run_tarvix({.args = {folder},
+                                           .output = Output::Terminal,
+                                           .errors_to_terminal = true,
+                                           .cwd = dir.path()});
+    EXPECT_EQ(on_terminal.out, shown + ".d:\ntarvix: " + shown + ".d: Is a directory\n");
+    EXPECT_EQ(on_terminal.status, 1);
+}
+
+} // namespace
