@@ -93,12 +93,14 @@ package_deb() {
   need dpkg-dev file
   (cd build && cpack)
 }
+# The static builds make their RPM package too, where rpmbuild is.
 package_static() {
+  need rpm
   package build-static -DTARVIX_STATIC=ON -DTARVIX_WERROR=ON
 }
 # $1: the toolchain's triple, for cmake/TRIPLE.cmake; $2: the folder.
 package_cross() {
-  need "g++-$1"
+  need "g++-$1" rpm
   package "$2" --toolchain "cmake/$1.cmake" -DTARVIX_STATIC=ON -DTARVIX_WERROR=ON
 }
 package_windows() {
@@ -172,13 +174,14 @@ check_release() {
 # The hardening of the static tool built in $1, read back with $2 (a readelf
 # that knows the target; $3 is the compiler): a static PIE where the
 # toolchain links one, RELRO, immediate binding, the stack protector in the
-# tool's own code, and the target's control-flow protection where its start
-# files allow it.
+# tool's own code, and the target's control-flow protection where the
+# processor has one and its start files allow it.
 check_static_hardening() {
   local dir=$1 readelf=$2 cxx=$3 tool=$1/tarvix object=$1/CMakeFiles/tarvix.dir/src/tarvix.cpp.o
-  local headers
+  local headers start_files=crt1.o
   headers=$("$readelf" -lW "$tool")
   if grep -q '^tarvix_links_static_pie:INTERNAL=1' "$dir/CMakeCache.txt"; then
+    start_files=rcrt1.o
     "$readelf" -hW "$tool" | grep 'Type: *DYN' >/dev/null || { echo "$tool is not a static PIE"; exit 1; }
     "$readelf" -dW "$tool" | grep 'BIND_NOW' >/dev/null || { echo "$tool is not bound at start-up"; exit 1; }
   else
@@ -191,13 +194,13 @@ check_static_hardening() {
   local feature
   case $("$readelf" -hW "$tool" | sed -n 's/ *Machine: *//p') in
   AArch64) feature='AArch64 feature: BTI, PAC' ;;
-  'Advanced Micro Devices X86-64') feature='x86 feature: IBT, SHSTK' ;;
+  'Advanced Micro Devices X86-64' | 'Intel 80386') feature='x86 feature: IBT, SHSTK' ;;
   *) feature='' ;;
   esac
   if [ -n "$feature" ]; then
     "$readelf" -nW "$object" | grep "$feature" >/dev/null || { echo "the tool's code lacks $feature"; exit 1; }
     # The executable keeps the mark only when every object linked has it.
-    if "$readelf" -nW "$("$cxx" -print-file-name=rcrt1.o)" | grep "$feature" >/dev/null; then
+    if "$readelf" -nW "$("$cxx" -print-file-name=$start_files)" | grep "$feature" >/dev/null; then
       "$readelf" -nW "$tool" | grep "$feature" >/dev/null || { echo "$tool lacks $feature"; exit 1; }
     else
       echo "(the C library's start files are not marked for $feature: neither is $tool)"
@@ -206,13 +209,64 @@ check_static_hardening() {
   echo "hardening of $tool in order"
 }
 
-# The ARM release for the toolchain $1 (`uname -m` says $2, `file` says $3),
-# cross-built here and run here under qemu-user.
-arm_release() {
-  local triple=$1 arch=$2 machine=$3
+# Checks the RPM package that cpack made in $1 for the machine $2 (as rpm
+# spells it): its name, its files and which are licences and documents, no
+# requirement, rpmlint's word, and the tool installed from it into an empty
+# root; any words that follow run that tool (an emulator's set-up).
+check_rpm() {
+  local dir=$1 arch=$2
+  shift 2
+  need rpm rpmlint
+  local name=tarvix-$version-1.$arch.rpm made
+  made=$(cd "$dir" && ls ./*.rpm)
+  [ "$made" = "./$name" ] || { echo "cpack in $dir made $made, not $name"; exit 1; }
+  local rpm=$dir/$name
+  rpm -qpi "$rpm"
+  rpm -qp --dump "$rpm" | tee "$tmp/$arch.dump"
+  local licences="/usr/share/licenses/tarvix/GPL-3 /usr/share/licenses/tarvix/LGPL-2.1
+/usr/share/licenses/tarvix/LICENSE /usr/share/licenses/tarvix/THIRD-PARTY
+/usr/share/licenses/tarvix/gcc.copyright /usr/share/licenses/tarvix/glibc.copyright"
+  printf '%s\n' /usr/bin/tarvix /usr/share/doc/tarvix /usr/share/doc/tarvix/README.md \
+    /usr/share/licenses/tarvix $licences /usr/share/man/man1/tarvix.1.gz |
+    diff - <(rpm -qpl "$rpm") || { echo "$rpm holds other files"; exit 1; }
+  printf '%s\n' $licences | diff - <(rpm -qpL "$rpm") || { echo "$rpm marks other licence files"; exit 1; }
+  rpm -qpd "$rpm" | grep -x /usr/share/doc/tarvix/README.md >/dev/null || { echo "$rpm: README.md is not %doc"; exit 1; }
+  local requires
+  requires=$(rpm -qp --requires "$rpm" | grep -v '^rpmlib(' || true)
+  [ -z "$requires" ] || { echo "$rpm requires more than rpm itself: $requires"; exit 1; }
+  # Each message left is explained in the README's section for packagers.
+  local lint odd
+  lint=$(rpmlint -r packaging/tarvix.rpmlintrc "$rpm" 2>&1) || true
+  echo "$lint"
+  odd=$(grep -E '^tarvix\.[^ ]+: [EW]: ' <<<"$lint" | sed 's/^tarvix\.[^ ]*: //' |
+    grep -Evx 'E: no-signature|W: no-url-tag|W: no-manual-page-for-binary tarvix|W: manpage-not-compressed bz2 /usr/share/man/man1/tarvix\.1\.gz|W: invalid-license(-exception)? [^ ]+|W: position-independent-executable-suggested /usr/bin/tarvix' || true)
+  # A static PIE where the toolchain links one: then rpmlint has nothing to
+  # suggest.
+  if grep -q '^tarvix_links_static_pie:INTERNAL=1' "$dir/CMakeCache.txt" &&
+    grep 'position-independent-executable-suggested' <<<"$lint" >/dev/null; then
+    echo "rpmlint finds $rpm's tool not position-independent"
+    exit 1
+  fi
+  [ -z "$odd" ] || { echo "rpmlint $rpm says more than the README explains:"; echo "$odd"; exit 1; }
+  local root=$tmp/rpm-root-$arch
+  mkdir -p "$root"
+  rpm --root "$root" --initdb
+  rpm --root "$root" --ignorearch -i "$rpm" 2>/dev/null
+  check_self_report "$root/usr/bin/tarvix" "$@"
+  echo "$rpm installs into an empty root, and its tool reports itself"
+}
+
+# The static release for the toolchain $1 (`uname -m` says $2, `file` says
+# $3, rpm says $4), cross-built here, its suite and its RPM package checked;
+# any words that follow run the tool (qemu's set-up, or none where this
+# machine runs it).
+cross_release() {
+  local triple=$1 arch=$2 machine=$3 rpm_arch=$4
+  shift 4
   test_build
   need qemu-user-static "binutils-$triple"
   package_cross "$triple" "build-$arch"
-  check_release "build-$arch" "$arch" "$machine" tests/with-qemu
+  check_release "build-$arch" "$arch" "$machine" "$@"
   check_static_hardening "build-$arch" "$triple-readelf" "$triple-g++"
+  check_rpm "build-$arch" "$rpm_arch" "$@"
 }

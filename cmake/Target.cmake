@@ -3,7 +3,7 @@
 # The machine the tool is built for, as the compiler names it: a toolchain
 # file may leave CMAKE_SYSTEM_PROCESSOR unset or at the build machine's, but
 # the compiler knows its target. Sets tarvix_target_arch as `uname -m` and
-# Debian name the machine (x86_64, aarch64, armhf, ...) and
+# Debian name the machine (x86_64, aarch64, armhf, i686, ppc64le, ...) and
 # tarvix_target_system (linux, ...).
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
   OUTPUT_VARIABLE tarvix_triple OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
@@ -18,6 +18,10 @@ elseif(tarvix_target_arch STREQUAL "arm64")
   set(tarvix_target_arch aarch64)
 elseif(tarvix_target_arch STREQUAL "amd64")
   set(tarvix_target_arch x86_64)
+elseif(tarvix_target_arch STREQUAL "powerpc64le")
+  set(tarvix_target_arch ppc64le)
+elseif(tarvix_target_arch MATCHES "^i[3-6]86$")
+  set(tarvix_target_arch i686)
 endif()
 if(tarvix_triple MATCHES "-linux")
   set(tarvix_target_system linux)

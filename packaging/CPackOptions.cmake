@@ -8,6 +8,12 @@ if(CPACK_GENERATOR MATCHES "^(TGZ|ZIP)$")
   set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 endif()
 
+# The RPM package installs into /usr, with the licences and the README where
+# RPM distributions keep them.
+if(CPACK_GENERATOR STREQUAL "RPM")
+  set(CPACK_COMPONENTS_ALL runtime rpm_docs)
+endif()
+
 # Date every member as the build dated the executable and the manual page
 # (SOURCE_DATE_EPOCH when configured, else the commit), never by the clock:
 # one package, one date.

@@ -184,6 +184,10 @@ else()
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
   # Named for the machine the tool runs on, as `uname -m` and Debian name it.
   set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${tarvix_target_system}-${tarvix_target_arch}")
+
+  if(NOT WIN32)
+    include(packaging/Rpm.cmake)
+  endif()
 endif()
 
 include(CPack)

@@ -6,14 +6,19 @@
 # - tarvix-VERSION.tar.gz: the source, as `git archive` writes it; every
 #   other file is built from it, not from the checkout
 # - tarvix_VERSION_ARCH.deb: the Debian package for this machine
-# - tarvix-VERSION-linux-{x86_64,aarch64,armhf}.tar.gz: the static tools
+# - tarvix-VERSION-linux-ARCH.tar.gz: the static tool for each Linux
+#   processor, named as `uname -m` names it (x86_64, aarch64, armhf, i686,
+#   riscv64, ppc64le, s390x)
+# - tarvix-VERSION-1.ARCH.rpm: the same tool as an RPM package, ARCH as rpm
+#   spells it (armv7hl for armhf)
 # - tarvix-VERSION-windows-x86_64.zip: tarvix.exe
 # - SHA256SUMS over all of them, for `sha256sum -c SHA256SUMS` in OUT.
 # Two runs give the same folder, byte for byte: everything is dated from
 # the commit, or from SOURCE_DATE_EPOCH when it is set.
 #
-# Needs git, cmake, make, g++, dpkg-dev, file, and the cross compilers
-# g++-aarch64-linux-gnu, g++-arm-linux-gnueabihf and
+# Needs git, cmake, make, g++, dpkg-dev, file, rpm, and the cross compilers
+# g++-aarch64-linux-gnu, g++-arm-linux-gnueabihf, g++-i686-linux-gnu,
+# g++-riscv64-linux-gnu, g++-powerpc64le-linux-gnu, g++-s390x-linux-gnu and
 # g++-mingw-w64-x86-64-posix (Debian's names), on an x86-64 Debian machine.
 set -euo pipefail
 if [ $# -ne 1 ]; then
@@ -27,6 +32,9 @@ cd "$(dirname "$0")/.."
 # A release is of a commit: what is not committed would not be in the source.
 git diff --quiet HEAD -- ||
   { echo "release.sh: the checkout has changes that are not committed" >&2; exit 1; }
+
+command -v rpmbuild >/dev/null ||
+  { echo "release.sh: rpmbuild is missing (Debian: apt-get install rpm)" >&2; exit 1; }
 
 version=$(sed -n 's/^project(tarvix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=tarvix-$version
@@ -51,13 +59,18 @@ pack() {
 }
 pack deb
 pack x86_64 -DTARVIX_STATIC=ON
-pack aarch64 --toolchain "$src/cmake/aarch64-linux-gnu.cmake" -DTARVIX_STATIC=ON
-pack armhf --toolchain "$src/cmake/arm-linux-gnueabihf.cmake" -DTARVIX_STATIC=ON
+# Each Linux processor but this one: the folder, as `uname -m` names it, and
+# the toolchain.
+cross=(aarch64:aarch64-linux-gnu armhf:arm-linux-gnueabihf i686:i686-linux-gnu
+  riscv64:riscv64-linux-gnu ppc64le:powerpc64le-linux-gnu s390x:s390x-linux-gnu)
+for pair in "${cross[@]}"; do
+  pack "${pair%%:*}" --toolchain "$src/cmake/${pair#*:}.cmake" -DTARVIX_STATIC=ON
+done
 pack windows --toolchain "$src/cmake/x86_64-w64-mingw32.cmake"
 
 cp "$work/$name.tar.gz" "$work"/deb/tarvix_*.deb "$out/"
-for arch in x86_64 aarch64 armhf; do
-  cp "$work/$arch/$name-linux-$arch.tar.gz" "$out/"
+for arch in x86_64 "${cross[@]%%:*}"; do
+  cp "$work/$arch/$name-linux-$arch.tar.gz" "$work/$arch"/tarvix-"$version"-1.*.rpm "$out/"
 done
 cp "$work/windows/$name-windows-x86_64.zip" "$out/"
 (cd "$out" && LC_ALL=C sha256sum -- * >SHA256SUMS)

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <elf.h>
@@ -371,47 +372,48 @@ void expect_complaint(const std::string& err, const std::string& prefix, const s
 
 namespace {
 
-// What the ELF header and program headers of `program` say: its machine and
-// whether it asks for a dynamic loader. Both classes, for 32-bit targets.
-struct ElfFacts {
-    int machine = -1; // EM_*, or -1 when not ELF
-    bool interpreted = false;
-};
-
-template <typename Ehdr, typename Phdr> ElfFacts read_elf(std::ifstream& file)
+// The unsigned number of `size` bytes at `at` in `bytes`, in the byte
+// order the file gives (big-endian or not), whatever the host's.
+uint64_t number(const std::string& bytes, size_t at, size_t size, bool big_endian)
 {
-    ElfFacts facts;
-    Ehdr header{};
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(&header), sizeof header))
-        return facts;
-    facts.machine = header.e_machine;
-    for (int i = 0; i < header.e_phnum; ++i) {
-        Phdr segment{};
-        file.seekg(static_cast<std::streamoff>(header.e_phoff + i * header.e_phentsize));
-        if (!file.read(reinterpret_cast<char*>(&segment), sizeof segment))
-            break;
-        if (segment.p_type == PT_INTERP)
-            facts.interpreted = true;
+    uint64_t n = 0;
+    for (size_t k = 0; k < size; ++k) {
+        const auto b = static_cast<unsigned char>(at + k < bytes.size() ? bytes[at + k] : 0);
+        n |= uint64_t{b} << (8 * (big_endian ? size - 1 - k : k));
     }
-    return facts;
+    return n;
 }
+
+} // namespace
 
 ElfFacts elf_facts(const std::string& program)
 {
     std::ifstream file(program, std::ios::binary);
-    unsigned char ident[EI_NIDENT]{};
-    if (!file.read(reinterpret_cast<char*>(ident), sizeof ident) ||
-        std::memcmp(ident, ELFMAG, SELFMAG) != 0)
+    std::string header(64, '\0');
+    if (!file.read(header.data(), 52) || header.compare(0, SELFMAG, ELFMAG) != 0)
         return {};
-    if (ident[EI_CLASS] == ELFCLASS64)
-        return read_elf<Elf64_Ehdr, Elf64_Phdr>(file);
-    if (ident[EI_CLASS] == ELFCLASS32)
-        return read_elf<Elf32_Ehdr, Elf32_Phdr>(file);
-    return {};
+    file.read(header.data() + 52, 12);
+    const bool wide = header[EI_CLASS] == ELFCLASS64;
+    const bool big = header[EI_DATA] == ELFDATA2MSB;
+    if ((!wide && header[EI_CLASS] != ELFCLASS32) || (!big && header[EI_DATA] != ELFDATA2LSB))
+        return {};
+    ElfFacts facts;
+    facts.machine = static_cast<int>(number(header, 18, 2, big));
+    // e_phoff, e_phentsize and e_phnum, where each class keeps them.
+    const uint64_t phoff = wide ? number(header, 32, 8, big) : number(header, 28, 4, big);
+    const uint64_t phentsize = number(header, wide ? 54 : 42, 2, big);
+    const uint64_t phnum = number(header, wide ? 56 : 44, 2, big);
+    for (uint64_t i = 0; i < phnum; ++i) {
+        std::string segment(4, '\0');
+        file.clear();
+        file.seekg(static_cast<std::streamoff>(phoff + i * phentsize));
+        if (!file.read(segment.data(), 4))
+            break;
+        if (number(segment, 0, 4, big) == PT_INTERP)
+            facts.interpreted = true;
+    }
+    return facts;
 }
-
-} // namespace
 
 bool is_dynamically_linked(const std::string& program)
 {

@@ -3,16 +3,26 @@
 # checksums that sha256sum -c accepts, its source archive building the same
 # package as the checkout.
 source .ci/lib.sh
-need g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-mingw-w64-x86-64-posix
+need g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu g++-riscv64-linux-gnu \
+  g++-powerpc64le-linux-gnu g++-s390x-linux-gnu g++-mingw-w64-x86-64-posix rpm
 package_deb
 packaging/release.sh "$tmp/one"
 packaging/release.sh "$tmp/two"
 diff -r "$tmp/one" "$tmp/two" || { echo "two runs of release.sh differ"; exit 1; }
 (cd "$tmp/one" && ls) >"$tmp/names"
 arch=$(dpkg --print-architecture)
-printf '%s\n' SHA256SUMS "tarvix-$version-linux-aarch64.tar.gz" "tarvix-$version-linux-armhf.tar.gz" \
-  "tarvix-$version-linux-x86_64.tar.gz" "tarvix-$version-windows-x86_64.zip" "tarvix-$version.tar.gz" \
-  "tarvix_${version}_$arch.deb" | diff - "$tmp/names" || { echo "the release holds other files"; exit 1; }
+{
+  echo SHA256SUMS
+  for a in aarch64 armhf i686 ppc64le riscv64 s390x x86_64; do
+    echo "tarvix-$version-linux-$a.tar.gz"
+  done
+  for a in aarch64 armv7hl i686 ppc64le riscv64 s390x x86_64; do
+    echo "tarvix-$version-1.$a.rpm"
+  done
+  echo "tarvix-$version-windows-x86_64.zip"
+  echo "tarvix-$version.tar.gz"
+  echo "tarvix_${version}_$arch.deb"
+} | LC_ALL=C sort | diff - <(LC_ALL=C sort "$tmp/names") || { echo "the release holds other files"; exit 1; }
 (cd "$tmp/one" && sha256sum -c SHA256SUMS)
 cmp build/tarvix_*.deb "$tmp/one/tarvix_${version}_$arch.deb" ||
   { echo "the package built from the source archive differs from the checkout's"; exit 1; }

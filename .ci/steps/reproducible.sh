@@ -2,7 +2,7 @@
 # Two builds of this commit, in two folders at two times, give the same
 # bytes: this checkout's, and a fresh clone's built later in another folder.
 source .ci/lib.sh
-need g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-mingw-w64-x86-64-posix
+need g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-mingw-w64-x86-64-posix rpm
 package_deb
 package_static
 package_cross aarch64-linux-gnu build-aarch64
@@ -17,7 +17,7 @@ git clone -q . "$tmp/again"
   package build-armhf --toolchain cmake/arm-linux-gnueabihf.cmake -DTARVIX_STATIC=ON
   package build-windows --toolchain cmake/x86_64-w64-mingw32.cmake
 ) >/dev/null
-for path in build/tarvix build/tarvix_*.deb build-static/tarvix build-static/tarvix-*.tar.gz \
+for path in build/tarvix build/tarvix_*.deb build-static/tarvix build-static/tarvix-*.tar.gz build-static/tarvix-*.rpm \
   build-aarch64/tarvix-*.tar.gz build-armhf/tarvix-*.tar.gz build-windows/tarvix.exe \
   build-windows/tarvix-*.zip; do
   # shellcheck disable=SC2086 # the globs name one file each
