@@ -33,10 +33,10 @@ TEST(LargeFile, TextsBeforeAndPastFourGiB)
     }
 
     const std::string trace = dir.path() + "/trace";
-    const Result r =
-        run("strace", {.args = {"-f", "-o", trace, "-e", "trace=openat,read", "-e", "signal=none",
-                                "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), file},
-                       .timeout_seconds = 300});
+    const Result r = run(
+        "strace", {.args = {"-f", "-o", trace, "-e", "trace=openat,read,close", "-e", "signal=none",
+                            "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), file},
+                   .timeout_seconds = 300});
     ASSERT_FALSE(r.timed_out);
     EXPECT_EQ(r.out, file + ":\n\tbefore\n\tafter\n");
     EXPECT_EQ(r.err, "");
@@ -44,9 +44,13 @@ TEST(LargeFile, TextsBeforeAndPastFourGiB)
 
     // The file is read in whole large blocks: all but the last read, which
     // asks for what is left of a block after the short read at the end.
+    // Reads count while the file is open on its descriptor, and no longer:
+    // the number goes to whatever is opened next (a coverage run-time's
+    // own files, say).
     std::ifstream lines(trace);
     const std::regex opened("openat\\(AT_FDCWD, \"" + file + "\", [^)]*\\) = ([0-9]+)");
     const std::regex read_call("read\\(([0-9]+), .*, ([0-9]+)\\) += ([0-9]+)");
+    const std::regex close_call("close\\(([0-9]+)\\)");
     std::string fd;
     long long reads = 0, large_reads = 0, bytes = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -57,6 +61,8 @@ TEST(LargeFile, TextsBeforeAndPastFourGiB)
             ++reads;
             large_reads += m[2] == "262144";
             bytes += std::stoll(m[3]);
+        } else if (!fd.empty() && std::regex_search(line, m, close_call) && m[1] == fd) {
+            fd.clear();
         }
     }
     EXPECT_EQ(bytes, (4LL << 30) + 12345 + 10);

@@ -151,9 +151,16 @@ Result run(const std::string& program, const Launch& how)
         argv.push_back(w.data());
     argv.push_back(nullptr);
 
+    // The test's own environment, but where `env` sets the same name.
     std::vector<std::string> variables = how.env;
-    for (char** e = environ; *e; ++e)
-        variables.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const std::string name(*e, std::strcspn(*e, "="));
+        bool overridden = false;
+        for (const std::string& v : how.env)
+            overridden |= v.compare(0, name.size() + 1, name + "=") == 0;
+        if (!overridden)
+            variables.emplace_back(*e);
+    }
     std::vector<char*> envp;
     for (auto& v : variables)
         envp.push_back(v.data());
@@ -208,6 +215,11 @@ Result run(const std::string& program, const Launch& how)
                                              std::chrono::duration<double>(how.timeout_seconds));
     size_t written = 0, chunk = 0;
     char buf[65536];
+    // The pause under way, if any, and when it ends.
+    size_t pause = 0;
+    bool pausing = false;
+    Clock::time_point pause_end{};
+    size_t out_before_pause = 0;
 
     auto drain = [&](int& fd, std::string& into) {
         for (;;) {
@@ -225,23 +237,50 @@ Result run(const std::string& program, const Launch& how)
     };
 
     while (in_fd >= 0 || out_fd >= 0 || err_fd >= 0) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (in_fd >= 0 && !pausing && pause < how.pauses.size() &&
+            written == how.pauses[pause].after) {
+            pausing = true;
+            pause_end =
+                Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double>(how.pauses[pause].seconds));
+            out_before_pause = result.out.size();
+        }
+        if (pausing && (Clock::now() >= pause_end ||
+                        (how.pauses[pause].until_output && result.out.size() > out_before_pause))) {
+            result.out_at_pauses.push_back(result.out);
+            pausing = false;
+            ++pause;
+        }
+        if (in_fd >= 0 && !pausing && written == how.data.size()) {
+            close(in_fd);
+            in_fd = -1;
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
             result.timed_out = true;
             break;
         }
-        pollfd fds[3] = {{in_fd, POLLOUT, 0}, {out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
-        if (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR)
+        if (pausing)
+            left = std::min(left, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      pause_end - Clock::now() + std::chrono::milliseconds(1)));
+        pollfd fds[3] = {
+            {in_fd, static_cast<short>(pausing ? 0 : POLLOUT), 0},
+            {out_fd, POLLIN, 0},
+            {err_fd, POLLIN, 0},
+        };
+        if (poll(fds, 3, static_cast<int>(std::max<long long>(left.count(), 0))) < 0 &&
+            errno != EINTR)
             fail("poll");
-        if (in_fd >= 0 && fds[0].revents) {
+        if (in_fd >= 0 && !pausing && fds[0].revents) {
             size_t want = how.data.size() - written;
             if (!how.chunks.empty())
                 want = std::min(want, how.chunks[chunk++ % how.chunks.size()]);
+            if (pause < how.pauses.size())
+                want = std::min(want, how.pauses[pause].after - written);
             const ssize_t n = write(in_fd, how.data.data() + written, want);
             if (n > 0)
                 written += static_cast<size_t>(n);
-            if ((n < 0 && errno != EAGAIN && errno != EINTR) || written == how.data.size()) {
+            if (n < 0 && errno != EAGAIN && errno != EINTR) {
                 close(in_fd);
                 in_fd = -1;
             }

@@ -27,11 +27,20 @@ enum class Output {
     Terminal,
 };
 
+// A stop in the input: once `after` bytes of the data are written, no more
+// for `seconds`, or, with `until_output`, until the output grows, if sooner.
+struct Pause {
+    size_t after;
+    double seconds;
+    bool until_output = false;
+};
+
 struct Launch {
     std::vector<std::string> args{}; // after the program's name
     Input input = Input::Data;
     std::string data{};
     std::vector<size_t> chunks{}; // write sizes, cycled; empty means all at once
+    std::vector<Pause> pauses{};  // in the order of their `after`, for Input::Data
     std::string input_path{};
     int input_flags = 0; // added to O_RDONLY for Input::Path
     Output output = Output::Capture;
@@ -45,6 +54,7 @@ struct Launch {
 
 struct Result {
     std::string out;
+    std::vector<std::string> out_at_pauses; // what `out` held as each pause ended
     std::string err;
     int status = -1; // exit status, or -1 when killed by a signal
     int signal = 0;  // the signal that ended it, if any

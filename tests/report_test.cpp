@@ -49,22 +49,27 @@ std::vector<size_t> output_writes(const std::string& trace_file)
     return sizes;
 }
 
-// The writes a report should take: one per line, a last line without its
-// newline included, but a line over 64 KiB in as many full 64 KiB writes as
-// it takes and the rest.
-std::vector<size_t> writes_for(const std::string& report)
+// Where the writes of `report` (their sizes in `writes`) break a promise:
+// each line of up to 64 KiB (a last line without its newline included)
+// leaves in one write, and no write carries the end of one line and the
+// start of the next. How a longer line is cut is not promised. Empty when
+// all is kept.
+std::string broken_lines(const std::vector<size_t>& writes, const std::string& report)
 {
     constexpr size_t most = 64 * 1024;
-    std::vector<size_t> sizes;
+    size_t w = 0;
     for (size_t from = 0; from < report.size();) {
         const size_t end = std::min(report.find('\n', from), report.size() - 1) + 1;
-        size_t line = end - from;
-        for (; line > most; line -= most)
-            sizes.push_back(most);
-        sizes.push_back(line);
+        const size_t line = end - from;
+        size_t sent = 0;
+        while (sent < line && w < writes.size())
+            sent += writes[w++];
+        if (sent != line || (line <= most && sent != writes[w - 1]))
+            return "the line at byte " + std::to_string(from) + " (" + std::to_string(line) +
+                   " bytes) did not leave in " + (line <= most ? "one write" : "writes of its own");
         from = end;
     }
-    return sizes;
+    return w == writes.size() ? "" : "more writes than lines";
 }
 
 // Each report line of up to 64 KiB, the header and the open-failure line
@@ -111,31 +116,27 @@ TEST(Report, EachLineLeavesInOneWrite)
                                     "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), c.arg},
                            .cwd = dir.path()});
         EXPECT_EQ(r.out, c.report);
-        EXPECT_EQ(output_writes(trace), writes_for(c.report));
+        EXPECT_EQ(broken_lines(output_writes(trace), c.report), "");
     }
 }
 
-// Input that stays open, as from a terminal: the scan waits for a whole
-// 1024-byte block (or the end), and a line from a whole block comes out at
-// once, without waiting for the end. The tool is killed after a second.
+// Input that arrives over time, as from a terminal: the scan waits for a
+// whole 1024-byte block, and reports its line once the block is whole,
+// without waiting for the end. The input stops one byte short of the block
+// for half a second, in which nothing may be reported; then comes the last
+// byte, and the line must come while the input is still open.
 TEST(Report, WaitsForAWholeBlockNotForTheEnd)
 {
-    const char* const script =
-        "n=$1; shift; { printf '@(#)a\\n'; head -c \"$n\" /dev/zero; sleep 3; } |"
-        " timeout -s KILL 1 \"$@\"";
-    const struct {
-        const char* filler;
-        const char* report;
-    } cases[] = {
-        {"100", ""},       // 106 bytes: the block is far from whole
-        {"1017", ""},      // 1023 bytes: one byte short of the block
-        {"1018", "\ta\n"}, // 1024 bytes: the block is whole
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.filler);
-        const Result r = run("sh", {.args = shell_running_tarvix(script, {c.filler})});
-        EXPECT_EQ(from_target_newlines(r.out), c.report);
-    }
+    const std::string block = "@(#)a\n" + filler(1018);
+    const Result r =
+        run_tarvix({.data = block + "@(#)b\n", .pauses = {{1023, 0.5}, {1024, 20, true}}});
+    ASSERT_EQ(r.out_at_pauses.size(), 2U);
+    EXPECT_EQ(from_target_newlines(r.out_at_pauses[0]), "")
+        << "reported before the block was whole";
+    EXPECT_EQ(from_target_newlines(r.out_at_pauses[1]), "\ta\n")
+        << "the whole block was not reported before the end of the input";
+    EXPECT_EQ(r.out, "\ta\n\tb\n");
+    EXPECT_EQ(r.status, 0);
 }
 
 } // namespace
