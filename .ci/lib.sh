@@ -40,7 +40,7 @@ need_build() {
 test_build() {
   need_build
   cmake -B build -DTARVIX_WERROR=ON >/dev/null
-  cmake --build build --parallel
+  cmake --build build --parallel "$(nproc)"
 }
 
 # Exactly the header line and the tool's own identification line. Any words
@@ -69,7 +69,7 @@ suite_against_build() {
   shift
   test_build
   cmake -S . -B "$dir" -DBUILD_TESTING=OFF -DTARVIX_WERROR=ON "$@" >/dev/null
-  cmake --build "$dir" --parallel
+  cmake --build "$dir" --parallel "$(nproc)"
   check_self_report "$dir/tarvix"
   TARVIX_BIN=$PWD/$dir/tarvix ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 }
@@ -81,7 +81,7 @@ package() {
   shift
   need_build dpkg-dev file
   cmake -S . -B "$dir" -DBUILD_TESTING=OFF "$@" >/dev/null
-  cmake --build "$dir" --parallel
+  cmake --build "$dir" --parallel "$(nproc)"
   (cd "$dir" && cpack)
 }
 

@@ -44,7 +44,7 @@ fi
 # on libc++, the C++ library of macOS and the BSDs.
 build() {
   cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "${@:2}" >/dev/null
-  cmake --build "$1" --parallel >/dev/null
+  cmake --build "$1" --parallel "$(nproc)" >/dev/null
 }
 build build-bench
 build build-bench-static -DTARVIX_STATIC=ON

@@ -123,10 +123,9 @@ function(tarvix_harden target static)
   endif()
   # Fortification acts only where the optimiser runs, and a level the
   # packager chose stands.
-  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
   if(NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}" MATCHES "_FORTIFY_SOURCE")
-    if(multi_config)
+    if(tarvix_multi_config)
       target_compile_options(${target} PRIVATE
         "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
     else()

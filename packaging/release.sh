@@ -54,7 +54,7 @@ pack() {
   shift
   echo "release.sh: building $(basename "$dir")"
   cmake -S "$src" -B "$dir" -DBUILD_TESTING=OFF "$@" >/dev/null
-  cmake --build "$dir" --parallel >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)" >/dev/null
   (cd "$dir" && cpack >/dev/null)
 }
 pack deb

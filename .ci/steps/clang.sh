@@ -3,5 +3,5 @@
 source .ci/lib.sh
 need_build clang
 cmake -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DTARVIX_WERROR=ON >/dev/null
-cmake --build build-clang --parallel
+cmake --build build-clang --parallel "$(nproc)"
 ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)"

@@ -6,7 +6,7 @@ need_build dpkg-dev
 cmake -S . -B "$tmp/no-notice" -DTARVIX_STATIC=ON -DBUILD_TESTING=OFF \
   -DTARVIX_NOTICE_LIBC="$tmp/missing" >/dev/null 2>&1 ||
   { echo "a static build without the C library's notice did not configure"; exit 1; }
-cmake --build "$tmp/no-notice" --parallel >/dev/null
+cmake --build "$tmp/no-notice" --parallel "$(nproc)" >/dev/null
 if out=$(cd "$tmp/no-notice" && cpack 2>&1); then
   echo "packed a static release without the C library's notice"
   exit 1

@@ -15,7 +15,7 @@ distro_build() {
     eval "$(DEB_BUILD_MAINT_OPTIONS=$maint DEB_BUILD_OPTIONS=$options dpkg-buildflags --export=sh)"
     export CXXFLAGS="$CXXFLAGS $CPPFLAGS $cxx" LDFLAGS="$LDFLAGS $ld"
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF "$@" >/dev/null
-    cmake --build "$dir" --parallel >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" >/dev/null
   )
 }
 

@@ -3,20 +3,17 @@
 # bytes: this checkout's, and a fresh clone's built later in another folder.
 source .ci/lib.sh
 need g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-mingw-w64-x86-64-posix rpm
-package_deb
-package_static
-package_cross aarch64-linux-gnu build-aarch64
-package_cross arm-linux-gnueabihf build-armhf
-package_windows
+# The packages compared, each made as CI makes it.
+make_packages() {
+  package_deb
+  package_static
+  package_cross aarch64-linux-gnu build-aarch64
+  package_cross arm-linux-gnueabihf build-armhf
+  package_windows
+}
+make_packages
 git clone -q . "$tmp/again"
-(
-  cd "$tmp/again"
-  package build
-  package build-static -DTARVIX_STATIC=ON
-  package build-aarch64 --toolchain cmake/aarch64-linux-gnu.cmake -DTARVIX_STATIC=ON
-  package build-armhf --toolchain cmake/arm-linux-gnueabihf.cmake -DTARVIX_STATIC=ON
-  package build-windows --toolchain cmake/x86_64-w64-mingw32.cmake
-) >/dev/null
+(cd "$tmp/again" && make_packages) >/dev/null
 for path in build/tarvix build/tarvix_*.deb build-static/tarvix build-static/tarvix-*.tar.gz build-static/tarvix-*.rpm \
   build-aarch64/tarvix-*.tar.gz build-armhf/tarvix-*.tar.gz build-windows/tarvix.exe \
   build-windows/tarvix-*.zip; do

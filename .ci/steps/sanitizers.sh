@@ -4,5 +4,5 @@ source .ci/lib.sh
 need_build
 cmake -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTARVIX_WERROR=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
-cmake --build build-sanitize --parallel
+cmake --build build-sanitize --parallel "$(nproc)"
 ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
