@@ -116,4 +116,47 @@ TEST(Names, PathPastTheOldLimitOpens)
     EXPECT_EQ(missing.status, 1);
 }
 
+// A short name can stand for a long path: from a folder of 107 characters,
+// a relative name of 207 (or the same after the drive, Z:name) is a full
+// path of 315, which Windows opens only in its verbatim form \\?\ unless
+// the registry's LongPathsEnabled is set. Wine sets no such limit and opens
+// either form, so its trace of CreateFileW shows which one the tool asked
+// for; a name whose full path is short goes as typed.
+TEST(Names, ShortNameOfALongPathOpensVerbatim)
+{
+    if (!target_is_windows())
+        GTEST_SKIP() << "Windows alone limits a path to 260 characters";
+    const TempDir dir;
+    std::string folder = dir.path();
+    while (folder.size() < 107) {
+        folder.append("/").append(20, 'f');
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    }
+    const std::string long_name = std::string(203, 'n') + ".bin", short_name = "short.bin";
+    dir.write(folder.substr(dir.path().size() + 1) + "/" + long_name, "@(#)deep\n");
+    dir.write(folder.substr(dir.path().size() + 1) + "/" + short_name, "@(#)deep\n");
+    const struct {
+        std::string name;
+        bool verbatim;
+    } cases[] = {
+        {long_name, true}, {std::string("Z:").append(long_name), true}, {short_name, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r =
+            run_tarvix({.args = {c.name}, .cwd = folder, .env = {"WINEDEBUG=trace+file"}});
+        EXPECT_EQ(r.out, c.name + ":\n\tdeep\n");
+        EXPECT_EQ(r.status, 0);
+        // The trace's line for the tool's own open, which names the file.
+        const std::string call = "trace:file:CreateFileW L\"";
+        const std::string file = c.name.substr(c.name.find(':') + 1, 20);
+        size_t at = 0;
+        while ((at = r.err.find(call, at)) != std::string::npos &&
+               r.err.substr(at, r.err.find('\n', at) - at).find(file) == std::string::npos)
+            ++at;
+        ASSERT_NE(at, std::string::npos) << "no trace of the open in:\n" << r.err.substr(0, 2000);
+        const bool verbatim = r.err.compare(at + call.size(), 7, "\\\\\\\\?\\\\") == 0;
+        EXPECT_EQ(verbatim, c.verbatim) << r.err.substr(at, 120);
+    }
+}
+
 } // namespace

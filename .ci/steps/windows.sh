@@ -19,6 +19,24 @@ x86_64-w64-mingw32-objdump -p "$exe" >"$tmp/pe"
 # Only the system's own DLLs: nothing of the compiler's to ship beside it.
 odd=$(sed -n 's/^\tDLL Name: //p' "$tmp/pe" | grep -Evix 'kernel32\.dll|msvcrt\.dll|advapi32\.dll' || true)
 [ -z "$odd" ] || { echo "tarvix.exe needs DLLs beyond the system's: $odd"; exit 1; }
+# Each system function it imports is in Windows 5.2 (Server 2003, XP x64),
+# the oldest Windows its header asks for, as the README says: an import not
+# listed here must be looked up, and listed here once it is known to be there.
+awk '/^\tDLL Name:/ { dll = tolower($3) } /^\t[0-9a-f]+\t +[0-9]+  [A-Za-z_]/ { print dll ":" $NF }' \
+  "$tmp/pe" | sort -u >"$tmp/imports"
+printf '%s\n' advapi32.dll:{CryptAcquireContextA,CryptGenRandom,CryptReleaseContext} \
+  kernel32.dll:{CloseHandle,CreateFileW,DeleteCriticalSection,EnterCriticalSection,GetConsoleMode} \
+  kernel32.dll:{GetFullPathNameW,GetLastError,GetStartupInfoA,InitializeCriticalSection} \
+  kernel32.dll:{LeaveCriticalSection,SetUnhandledExceptionFilter,Sleep,TlsGetValue,VirtualProtect} \
+  kernel32.dll:{VirtualQuery,WriteConsoleW,__C_specific_handler} \
+  msvcrt.dll:{__getmainargs,__initenv,__iob_func,__set_app_type,__setusermatherr,__wgetmainargs} \
+  msvcrt.dll:{_acmdln,_amsg_exit,_cexit,_close,_commode,_errno,_exit,_fmode,_fstat64} \
+  msvcrt.dll:{_get_osfhandle,_initterm,_onexit,_open,_open_osfhandle,_read,_setmode,_write,abort} \
+  msvcrt.dll:{calloc,exit,fprintf,free,fwrite,malloc,memchr,memcpy,memmove,signal,strerror} \
+  msvcrt.dll:{strlen,strncmp,vfprintf,wcslen,wcsncmp} | sort >"$tmp/known-imports"
+new=$(comm -23 "$tmp/imports" "$tmp/known-imports")
+[ -z "$new" ] || { echo "tarvix.exe imports functions not known to be in Windows 5.2:"; echo "$new"; exit 1; }
+echo "tarvix.exe: every import is in Windows 5.2 (Server 2003, XP x64)"
 for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
   sed -n '/^DllCharacteristics/,/^[A-Z]/p' "$tmp/pe" | grep -w "$flag" >/dev/null ||
     { echo "tarvix.exe lacks $flag"; exit 1; }
