@@ -147,7 +147,8 @@ int run(int argc, char* argv[], report_writer& err)
     }
     report_writer out(sys::standard_output, out_space.data, out_size, to_terminal);
     if (fd < 0) {
-        // A fixed part of the line, not a reason: scripts match it.
+        // " (26)" is a fixed part of the line, the same whatever the
+        // reason, and not an error number: scripts match the line as it is.
         out.own("can't open ");
         out.text(name);
         out.own(" (26)");
