@@ -4,6 +4,8 @@
 // must not change what comes out.
 #include "../src/escape.hpp"
 
+#include "cuts.hpp"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -67,13 +69,8 @@ TEST(Escape, SafeFormWhateverThePieces)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(escape_in_pieces(c.bytes, {}), c.shown);
-        for (size_t cut = 0; cut <= c.bytes.size(); ++cut)
-            EXPECT_EQ(escape_in_pieces(c.bytes, {cut}), c.shown) << "cut at " << cut;
-        std::vector<size_t> every;
-        for (size_t cut = 1; cut < c.bytes.size(); ++cut)
-            every.push_back(cut);
-        EXPECT_EQ(escape_in_pieces(c.bytes, every), c.shown) << "a byte at a time";
+        for (const auto& [way, cuts] : tarvix_test::ways_to_cut(c.bytes.size()))
+            EXPECT_EQ(escape_in_pieces(c.bytes, cuts), c.shown) << way;
     }
 }
 

@@ -4,6 +4,8 @@
 // comes out.
 #include "../src/utf8.hpp"
 
+#include "cuts.hpp"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -55,14 +57,8 @@ TEST(Utf8, DecodesAndReplacesWhateverThePieces)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(decode_in_pieces(c.bytes, {}), c.text);
-        for (size_t cut = 0; cut <= c.bytes.size(); ++cut)
-            EXPECT_EQ(decode_in_pieces(c.bytes, {cut}), c.text) << "cut at " << cut;
-        // A byte at a time: each sequence crosses every boundary it has.
-        std::vector<size_t> every;
-        for (size_t cut = 1; cut < c.bytes.size(); ++cut)
-            every.push_back(cut);
-        EXPECT_EQ(decode_in_pieces(c.bytes, every), c.text) << "a byte at a time";
+        for (const auto& [way, cuts] : tarvix_test::ways_to_cut(c.bytes.size()))
+            EXPECT_EQ(decode_in_pieces(c.bytes, cuts), c.text) << way;
     }
 }
 
