@@ -52,6 +52,11 @@ build build-bench-libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=
 tarvix=$PWD/build-bench/tarvix
 floor=$PWD/build-bench/read_floor
 c++ -O2 -o "$floor" bench/read_floor.cpp
+# The same linked as the static release is: a static PIE where the
+# toolchain links one.
+floor_static=$PWD/build-bench/read_floor-static
+c++ -O2 -fPIE -static-pie -o "$floor_static" bench/read_floor.cpp 2>/dev/null ||
+  c++ -O2 -static -o "$floor_static" bench/read_floor.cpp
 static=$PWD/build-bench-static/tarvix
 libcxx=$PWD/build-bench-libcxx/tarvix
 
@@ -94,7 +99,9 @@ rows=(
   "pipe-cat;cat FILE \\| cat > /dev/null;pipe-cat"
   "pipe;cat FILE \\| tarvix;pipe-cat"
   "each-cat;xargs -n1 cat < LIST > /dev/null;each-cat"
+  "each-floor;xargs -n1 read_floor < LIST (C library alone);each-cat"
   "each;xargs -n1 tarvix < LIST;each-cat"
+  "each-floor-static;xargs -n1 read_floor < LIST (static);each-cat"
   "each-static;xargs -n1 tarvix < LIST (static);each-cat"
 )
 commands=(
@@ -109,7 +116,9 @@ commands=(
   -n pipe-cat "cat '$corpus' | cat >/dev/null"
   -n pipe "cat '$corpus' | '$tarvix' >/dev/null"
   -n each-cat "xargs -d '\\n' -n1 cat <'$list' >/dev/null"
+  -n each-floor "xargs -d '\\n' -n1 '$floor' <'$list' >/dev/null"
   -n each "xargs -d '\\n' -n1 '$tarvix' <'$list' >/dev/null"
+  -n each-floor-static "xargs -d '\\n' -n1 '$floor_static' <'$list' >/dev/null"
   -n each-static "xargs -d '\\n' -n1 '$static' <'$list' >/dev/null"
   -n dense "'$tarvix' '$dense' >/dev/null"
 )
