@@ -142,7 +142,31 @@ fi
 csv=$work/times.csv
 hyperfine --style none --warmup 3 --runs "$runs" --export-csv "$csv" "${commands[@]}" >/dev/null
 
-median() { awk -F, -v n="$1" '$1 == n { printf "%.1f", $4 * 1000 }' "$csv"; }
+# One start on one small library, a thousand times over, each program run
+# straight (no shell, no xargs), so that nothing but the start itself and
+# the reading of 16 to 64 KiB is timed.
+one=$(while read -r f; do
+  size=$(stat -c %s "$f")
+  ((size >= 16384 && size <= 65536)) && { echo "$f"; break; }
+done <"$list")
+rows+=(
+  "one-cat;cat ONE (one start);one-cat"
+  "one-floor;read_floor ONE (C library alone);one-cat"
+  "one;tarvix ONE;one-cat"
+  "one-floor-static;read_floor ONE (static);one-cat"
+  "one-static;tarvix ONE (static);one-cat"
+)
+starts=(-n one-cat "cat $one" -n one-floor "$floor $one" -n one "$tarvix $one"
+  -n one-floor-static "$floor_static $one" -n one-static "$static $one")
+[ -z "$baseline" ] || { rows+=("one-base;tarvix ONE (baseline);one-cat"); starts+=(-n one-base "$baseline $one"); }
+[ -z "$baseline_static" ] || {
+  rows+=("one-base-static;tarvix ONE (baseline static);one-cat")
+  starts+=(-n one-base-static "$baseline_static $one")
+}
+hyperfine -N --style none --warmup 100 --runs 1000 --export-csv "$work/starts.csv" "${starts[@]}" >/dev/null
+tail -n +2 "$work/starts.csv" >>"$csv"
+
+median() { awk -F, -v n="$1" '$1 == n { printf "%.2f", $4 * 1000 }' "$csv"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # Peak memory, the size of each build stripped, and write calls per report
@@ -157,7 +181,8 @@ writes=$(strace -f -c -e trace=write -o "$work/strace.txt" "$tarvix" <"$dense" >
 cpu=$(lscpu 2>/dev/null | sed -n 's/^Model name: *//p' | sed -n 1p)
 echo "Machine: ${cpu:-unknown CPU}, $(nproc) cores, $(free -g | awk '/^Mem:/ { print $2 }') GiB; $(uname -sr); page cache warm."
 echo "FILE: $((corpus_size >> 20)) MiB of shared libraries; LIST: $files shared libraries of 16 KiB to 2 MiB, one process each;"
-echo "DENSE: 1,000,000 short texts ($(($(stat -c %s "$dense") >> 20)) MiB). Medians of $runs runs."
+echo "DENSE: 1,000,000 short texts ($(($(stat -c %s "$dense") >> 20)) MiB); ONE: $(basename "$one"), $(($(stat -c %s "$one") >> 10)) KiB."
+echo "Medians of $runs runs; of 1000 for ONE, each run straight, with no shell."
 echo
 echo "| command | median (ms) | compared with | ratio |"
 echo "|---|---:|---|---:|"
