@@ -4,9 +4,8 @@
 # with the system's calls, takes memory from malloc and throws nothing. A
 # tool run once per file pays for every library it loads on every file, so
 # the link leaves out each one that nothing uses: a dynamic build then
-# loads the C library alone. Each flag is tried on this compiler and linker,
-# not assumed.
-include(CheckCXXCompilerFlag)
+# loads the C library alone. The compile flags are GCC's and Clang's own;
+# --as-needed is tried on this linker, not assumed.
 include(CheckLinkerFlag)
 
 function(tarvix_lean target)

@@ -75,9 +75,11 @@ wide_text path_to_open(wide_text name)
     constexpr std::size_t short_enough = MAX_PATH - 12;
     if (starts_with(name.get(), L"\\\\?\\") || starts_with(name.get(), L"\\\\.\\"))
         return name;
+    // The size asked for counts the full path's terminating null: a short
+    // path goes as typed, with no second call and no memory of its own.
     const DWORD size = GetFullPathNameW(name.get(), 0, nullptr, nullptr);
-    if (size == 0)
-        return name; // CreateFileW will say what is wrong with it
+    if (size == 0 || size - 1 < short_enough)
+        return name; // CreateFileW will say what is wrong with it, if anything
     // Room before the full path for the longest prefix, \\?\UNC\.
     constexpr std::size_t room = 8;
     wide_text verbatim = allocate_wide(room + size);
@@ -85,7 +87,7 @@ wide_text path_to_open(wide_text name)
         return verbatim;
     wchar_t* const full = verbatim.get() + room;
     const DWORD length = GetFullPathNameW(name.get(), size, full, nullptr);
-    if (length == 0 || length >= size || length < short_enough)
+    if (length == 0 || length >= size)
         return name;
     const wchar_t* prefix = nullptr;
     std::size_t dropped = 0; // of the full path's own characters
