@@ -30,9 +30,10 @@ need() {
 }
 
 # What every build needs: the compiler, make, CMake, git (the source date),
-# GoogleTest, and strace (tests count system calls with it).
+# GoogleTest, strace (tests count system calls with it), and the Unicode
+# Character Database (a test holds the escaper's table to it).
 need_build() {
-  need g++ make cmake git libgtest-dev strace "$@"
+  need g++ make cmake git libgtest-dev strace unicode-data "$@"
 }
 
 # The README's test build in `build` (g++, warnings as errors), which the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Fuzz target: the terminal's escaper against its rule. The first bytes
-// choose where the text is cut into pieces; the rest is the text. Cut
+// choose whether backslashes are kept (as in a Windows name) and where the
+// text is cut into pieces; the rest is the text. Cut
 // anywhere, it gives the safe form that a reference written from the rule
 // alone gives of the whole text.
 #include "../src/escape.hpp"
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const std::size_t count = std::min<std::size_t>(data[0] % 8, size - 1);
+    const bool keep_backslash = data[0] & 8;
     const std::string text(reinterpret_cast<const char*>(data + 1 + count), size - 1 - count);
     std::vector<std::size_t> cuts;
     for (std::size_t i = 0; i < count; ++i)
@@ -25,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::sort(cuts.begin(), cuts.end());
     cuts.push_back(text.size());
 
-    tarvix::terminal_escaper escaper;
+    tarvix::terminal_escaper escaper(keep_backslash);
     std::string shown;
     std::size_t from = 0;
     for (const std::size_t to : cuts) {
@@ -38,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     last.resize(escaper.finish(last.data()));
     shown += last;
 
-    if (shown != fuzz_reference::safe_form(text)) {
+    if (shown != fuzz_reference::safe_form(text, keep_backslash)) {
         std::fprintf(stderr, "terminal_escaper: not the safe form of the text\n");
         std::abort();
     }

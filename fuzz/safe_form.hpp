@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The safe form of bytes on a terminal, written for the fuzz targets from
 // the rule alone, a byte at a time over the table of well-formed UTF-8
-// sequences: it shares no code with the tool's escaper.
+// sequences: it shares no code with the tool's escaper, only the data of
+// what shows as nothing, which a test holds to the Unicode Character
+// Database.
 #pragma once
+
+#include "../src/invisible_table.hpp"
 
 #include <cstddef>
 #include <string>
@@ -43,20 +47,25 @@ inline char32_t code_point(const std::string& s, std::size_t at, std::size_t len
     return c;
 }
 
-inline bool dangerous(char32_t c)
+inline bool dangerous(char32_t c, bool keep_backslash)
 {
-    return (c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
+    if ((c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F) || (c == '\\' && !keep_backslash))
+        return true;
+    for (const auto& r : tarvix::invisible::ranges)
+        if (c >= r.first && c <= r.last)
+            return true;
+    return false;
 }
 
-// `text`, whole, in its safe form.
-inline std::string safe_form(const std::string& text)
+// `text`, whole, in its safe form; a backslash kept as it is where it
+// separates folders.
+inline std::string safe_form(const std::string& text, bool keep_backslash = false)
 {
     static const char hex[] = "0123456789abcdef";
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = well_formed_at(text, at);
-        const bool shown = length > 0 && !dangerous(code_point(text, at, length));
+        const bool shown = length > 0 && !dangerous(code_point(text, at, length), keep_backslash);
         for (std::size_t k = 0; k < (length ? length : 1); ++k, ++at) {
             const auto b = static_cast<unsigned char>(text[at]);
             if (shown) {

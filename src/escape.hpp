@@ -3,15 +3,17 @@
 // byte but its terminators, and a file name nearly any: written as they
 // are, an escape sequence in one would set the window's title, write the
 // clipboard or clear the screen, a carriage return would hide what came
-// before it, and a bidirectional control would reorder what is shown.
+// before it, a bidirectional control would reorder what is shown, and a
+// character that shows as nothing would carry text nobody sees.
 //
 // Shown as they are: tab, printable ASCII and each well-formed UTF-8
 // character but those below. Written as \xHH, two lower-case hex digits for
 // each byte: the other C0 controls, DEL, the C1 controls (U+0080 to U+009F),
-// the bidirectional controls (U+202A to U+202E, U+2066 to U+2069), and every
-// byte of an ill-formed or cut-off sequence (a lone 0x9B is CSI to a
-// terminal that reads 8-bit controls). A text never holds a backslash, so
-// there the escape cannot be taken for the file's own bytes.
+// what shows as nothing (invisible_table.hpp: the bidirectional controls are
+// among it), every byte of an ill-formed or cut-off sequence (a lone 0x9B is
+// CSI to a terminal that reads 8-bit controls), and the backslash, so that
+// \x is always an escape. A text never holds a backslash; a name may, and
+// keeps it where it separates folders (Windows).
 #pragma once
 
 #include <cstddef>
@@ -20,6 +22,8 @@ namespace tarvix {
 
 class terminal_escaper {
 public:
+    explicit terminal_escaper(bool keep_backslash = false) : keep_backslash_(keep_backslash) {}
+
     // The most bytes that escape() makes of `size` bytes, those held from
     // the call before included.
     static constexpr std::size_t most_bytes(std::size_t size) { return 4 * (size + held_most); }
@@ -38,6 +42,7 @@ private:
     static constexpr std::size_t held_most = 3;
     unsigned char held_[held_most] = {};
     std::size_t held_size_ = 0;
+    bool keep_backslash_;
 };
 
 } // namespace tarvix

@@ -53,7 +53,8 @@ std::size_t reader::read_some(char* into, std::size_t want)
 }
 
 report_writer::report_writer(int fd, char* buffer, std::size_t size, bool for_terminal)
-    : fd_(fd), buffer_(buffer), size_(size), for_terminal_(for_terminal)
+    : fd_(fd), buffer_(buffer), size_(size), for_terminal_(for_terminal),
+      escaper_(sys::backslash_separates_folders)
 {
 }
 

@@ -33,6 +33,11 @@ bool is_terminal(int fd);
 extern const char newline[];
 extern const std::size_t newline_size;
 
+// Whether a backslash separates the folders of a path (Windows): a name on a
+// terminal then shows it as it is. Elsewhere it is a name's own byte, and is
+// escaped there like the rest, so that \x is always an escape.
+extern const bool backslash_separates_folders;
+
 // Sets the standard descriptors to pass every byte as it is: on Windows they
 // start in text mode, where a read ends at byte 0x1A and CR LF becomes LF.
 void use_binary_mode();

@@ -77,6 +77,7 @@ bool is_terminal(int)
 
 const char newline[] = "\n";
 const std::size_t newline_size = 1;
+const bool backslash_separates_folders = false;
 
 void use_binary_mode() {}
 

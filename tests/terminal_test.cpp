@@ -74,6 +74,11 @@ TEST(Terminal, TextsInSafeForm)
          "@(#)\x01\x7f\xc2\x9b\x9b\xe2\x80 \xc0\xaf caf\xe9\n",
          "\t\x01\x7f\xc2\x9b\x9b\xe2\x80 \xc0\xaf caf\xe9\n",
          "\t\\x01\\x7f\\xc2\\x9b\\x9b\\xe2\\x80 \\xc0\\xaf caf\\xe9\n"},
+        {"tag characters that spell a hidden word", "x@(#)v1.0\xf3\xa0\x81\xb2\xf3\xa0\x81\xad\n",
+         "\tv1.0\xf3\xa0\x81\xb2\xf3\xa0\x81\xad\n",
+         "\tv1.0\\xf3\\xa0\\x81\\xb2\\xf3\\xa0\\x81\\xad\n"},
+        {"a zero-width space", "x@(#)1.2\xe2\x80\x8b.3\n", "\t1.2\xe2\x80\x8b.3\n",
+         "\t1.2\\xe2\\x80\\x8b.3\n"},
         {"a tab", "@(#)a\tb\n", "\ta\tb\n", "\ta\tb\n", true},
         {"a sequence cut off by the end", "@(#)ok\xe4\xb8", "\tok\xe4\xb8", "\tok\\xe4\\xb8"},
         // Characters split between two reads, whole or escaped whole.
@@ -112,6 +117,48 @@ TEST(Terminal, TextsInSafeForm)
             EXPECT_EQ(shown.status, 0) << shown.err;
         }
     }
+}
+
+// The locale is not consulted: the same bytes reach the terminal in the C
+// locale as in a UTF-8 one.
+TEST(Terminal, SameInEveryLocale)
+{
+    const std::string input = "@(#)caf\xc3\xa9\xe2\x80\x8b \x1b[2J\xe9\n";
+    const std::string shown = "\tcaf\xc3\xa9\\xe2\\x80\\x8b \\x1b[2J\\xe9\n";
+    for (const char* locale : {"LC_ALL=C", "LC_ALL=C.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const Result r =
+            run_tarvix({.data = input, .output = Output::Terminal, .env = {locale, "LANG=C"}});
+        EXPECT_EQ(as_shown(r.out), shown);
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+// A backslash in a name is the name's own byte on POSIX systems, and shown
+// as \x5c on a terminal, so that \x there is always an escape; on Windows
+// it separates folders and stays. A pipe gets the name as it is.
+TEST(Terminal, BackslashInNames)
+{
+    const TempDir dir;
+    std::string name, shown;
+    if (target_is_windows()) {
+        ASSERT_EQ(mkdir((dir.path() + "/sub").c_str(), 0700), 0);
+        dir.write("sub/f.bin", "@(#)v\n");
+        name = "sub\\f.bin";
+        shown = name;
+    } else {
+        name = "lit\\x1b.bin";
+        dir.write(name, "@(#)v\n");
+        shown = "lit\\x5cx1b.bin";
+    }
+    const Result piped = run_tarvix({.args = {name}, .cwd = dir.path()});
+    EXPECT_EQ(piped.out, name + ":\n\tv\n");
+    const Result on_terminal =
+        run_tarvix({.args = {name}, .output = Output::Terminal, .cwd = dir.path()});
+    EXPECT_EQ(as_shown(on_terminal.out), shown + ":\n\tv\n");
+    const Result missing =
+        run_tarvix({.args = {name + ".missing"}, .output = Output::Terminal, .cwd = dir.path()});
+    EXPECT_EQ(as_shown(missing.out), "can't open " + shown + ".missing (26)\n");
 }
 
 // A name from a glob carries the same bytes into the header, the line for

@@ -37,6 +37,8 @@ bool is_terminal(int fd)
 const char newline[] = "\n";
 const std::size_t newline_size = 1;
 
+const bool backslash_separates_folders = false;
+
 void use_binary_mode() {}
 
 bool use_utf8_arguments(int&, char**&)

@@ -107,6 +107,8 @@ wide_text path_to_open(wide_text name)
 
 } // namespace
 
+const bool backslash_separates_folders = true;
+
 long long read(int fd, char* into, std::size_t want)
 {
     return ::_read(fd, into, static_cast<unsigned>(std::min(want, most_per_call)));
