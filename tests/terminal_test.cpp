@@ -120,12 +120,17 @@ TEST(Terminal, TextsInSafeForm)
 }
 
 // The locale is not consulted: the same bytes reach the terminal in the C
-// locale as in a UTF-8 one.
+// locale as in a UTF-8 one. (Under wine the console that draws them is
+// wine's, which draws in the locale's character set: there only the UTF-8
+// one shows every character.)
 TEST(Terminal, SameInEveryLocale)
 {
     const std::string input = "@(#)caf\xc3\xa9\xe2\x80\x8b \x1b[2J\xe9\n";
     const std::string shown = "\tcaf\xc3\xa9\\xe2\\x80\\x8b \\x1b[2J\\xe9\n";
-    for (const char* locale : {"LC_ALL=C", "LC_ALL=C.UTF-8"}) {
+    std::vector<const char*> locales = {"LC_ALL=C.UTF-8"};
+    if (!target_is_windows())
+        locales.push_back("LC_ALL=C");
+    for (const char* locale : locales) {
         SCOPED_TRACE(locale);
         const Result r =
             run_tarvix({.data = input, .output = Output::Terminal, .env = {locale, "LANG=C"}});
