@@ -66,7 +66,8 @@ libcxx=$PWD/build-bench-libcxx/tarvix
 # 16 KiB to 2 MiB for one run per file.
 corpus=$work/corpus.bin
 small=$work/small.bin
-dense=$work/dense.txt
+dense=$work/dense-v1.2.txt
+out=$work/out
 list=$work/per-file.list
 corpus_size=$((512 << 20))
 if [ ! -f "$corpus" ] || [ "$(stat -c %s "$corpus")" -ne "$corpus_size" ]; then
@@ -79,7 +80,7 @@ if [ ! -f "$corpus" ] || [ "$(stat -c %s "$corpus")" -ne "$corpus_size" ]; then
 fi
 head -c $((1 << 20)) "$corpus" >"$small"
 if [ ! -f "$dense" ]; then
-  awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "@(#)module%06d.c 1.%d\n", i, i % 97 }' >"$dense"
+  awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "xx@(#)v1.2.%d build\n", i }' >"$dense"
 fi
 find /usr/lib /lib -type f -name '*.so*' -size +16k -size -2048k 2>/dev/null | sort -u >"$work/small-libs"
 sed -n '1,400p' "$work/small-libs" >"$list"
@@ -103,6 +104,9 @@ rows=(
   "each;xargs -n1 tarvix < LIST;each-cat"
   "each-floor-static;xargs -n1 read_floor < LIST (static);each-cat"
   "each-static;xargs -n1 tarvix < LIST (static);each-cat"
+  "dense-grep;grep -aoP '@\\(#\\)\\K[^\\x00\\n\"\\\\>]*' DENSE > OUT;dense-grep"
+  "dense-cat;cat DENSE > OUT;dense-grep"
+  "dense;tarvix DENSE > OUT;dense-grep"
 )
 commands=(
   -n cat "cat '$corpus' >/dev/null"
@@ -120,19 +124,24 @@ commands=(
   -n each "xargs -d '\\n' -n1 '$tarvix' <'$list' >/dev/null"
   -n each-floor-static "xargs -d '\\n' -n1 '$floor_static' <'$list' >/dev/null"
   -n each-static "xargs -d '\\n' -n1 '$static' <'$list' >/dev/null"
-  -n dense "'$tarvix' '$dense' >/dev/null"
+  # Into a file: GNU grep stops at the first match when its output is
+  # /dev/null.
+  -n dense-grep "grep -aoP '@\\(#\\)\\K[^\\x00\\n\"\\\\>]*' '$dense' >'$out'"
+  -n dense-cat "cat '$dense' >'$out'"
+  -n dense "'$tarvix' '$dense' >'$out'"
 )
 if [ -n "$baseline" ]; then
   rows+=(
     "base-file;tarvix FILE (baseline);cat"
     "base-stdin;tarvix < FILE (baseline);cat"
     "base-each;xargs -n1 tarvix < LIST (baseline);each-cat"
+    "base-dense;tarvix DENSE > OUT (baseline);dense-grep"
   )
   commands+=(
     -n base-file "'$baseline' '$corpus' >/dev/null"
     -n base-stdin "'$baseline' <'$corpus' >/dev/null"
     -n base-each "xargs -d '\\n' -n1 '$baseline' <'$list' >/dev/null"
-    -n base-dense "'$baseline' '$dense' >/dev/null"
+    -n base-dense "'$baseline' '$dense' >'$out'"
   )
 fi
 if [ -n "$baseline_static" ]; then
@@ -169,8 +178,8 @@ tail -n +2 "$work/starts.csv" >>"$csv"
 median() { awk -F, -v n="$1" '$1 == n { printf "%.2f", $4 * 1000 }' "$csv"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-# Peak memory, the size of each build stripped, and write calls per report
-# line on the dense input.
+# Peak memory, the size of each build stripped, and report lines per write
+# call on the dense input.
 peak() { /usr/bin/time -f %M "${2:-$tarvix}" "$1" 2>&1 >/dev/null | tail -n 1; }
 peak_small=$(peak "$small")
 peak_corpus=$(peak "$corpus")
@@ -181,7 +190,8 @@ writes=$(strace -f -c -e trace=write -o "$work/strace.txt" "$tarvix" <"$dense" >
 cpu=$(lscpu 2>/dev/null | sed -n 's/^Model name: *//p' | sed -n 1p)
 echo "Machine: ${cpu:-unknown CPU}, $(nproc) cores, $(free -g | awk '/^Mem:/ { print $2 }') GiB; $(uname -sr); page cache warm."
 echo "FILE: $((corpus_size >> 20)) MiB of shared libraries; LIST: $files shared libraries of 16 KiB to 2 MiB, one process each;"
-echo "DENSE: 1,000,000 short texts ($(($(stat -c %s "$dense") >> 20)) MiB); ONE: $(basename "$one"), $(($(stat -c %s "$one") >> 10)) KiB."
+echo "DENSE: 1,000,000 texts, \`xx@(#)v1.2.N build\` on each line ($(($(stat -c %s "$dense") >> 20)) MiB), OUT a file;"
+echo "ONE: $(basename "$one"), $(($(stat -c %s "$one") >> 10)) KiB."
 echo "Medians of $runs runs; of 1000 for ONE, each run straight, with no shell."
 echo
 echo "| command | median (ms) | compared with | ratio |"
@@ -195,8 +205,6 @@ for row in "${rows[@]}"; do
   ms=$(median "$name")
   echo "| \`$what\` | $ms | \`$against_what\` | $(ratio "$ms" "$(median "$against")") |"
 done
-echo "| \`tarvix DENSE\` (1,000,000 lines) | $(median dense) | | |"
-[ -z "$baseline" ] || echo "| \`tarvix DENSE\` (baseline) | $(median base-dense) | | |"
 echo
 echo "| measure | value |"
 echo "|---|---:|"
@@ -214,4 +222,4 @@ if [ -n "$baseline_static" ]; then
   echo "| peak resident memory, baseline static, $((corpus_size >> 20)) MiB input | $(peak "$corpus" "$baseline_static") KiB |"
   echo "| size, baseline static, stripped | $(stripped "$baseline_static") bytes |"
 fi
-echo "| write calls per report line, \`tarvix < DENSE\` | $writes / $lines = $(ratio "$writes" "$lines") |"
+echo "| report lines per write call, \`tarvix < DENSE\` | $lines / $writes = $(ratio "$lines" "$writes") |"

@@ -3,15 +3,17 @@
 // of the matcher's table written here a byte at a time. The input chooses
 // the shape as well as the bytes: the scan's block size, the reader's and
 // the writer's buffers, how much each read gives and each write takes, where
-// a signal interrupts them, whether the input ends in a failed read, and
-// whether the report goes to a terminal, where each text is expected in the
-// safe form of a reference escaper. So the state carried from one read to
-// the next is fuzzed too.
+// a signal interrupts them, how many bytes of lines a write gathers, whether
+// the input ends in a failed read, and whether the report goes to a
+// terminal, where each text is expected in the safe form of a reference
+// escaper. So the state carried from one read to the next is fuzzed too, and
+// the writes are held to whole lines.
 //
 //   fuzz/run.sh 60      (see there)
 #include "../src/io.hpp"
 #include "../src/scan.hpp"
 #include "../tests/fake_system.hpp"
+#include "../tests/writes.hpp"
 #include "safe_form.hpp"
 
 #include <cerrno>
@@ -91,6 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // for a few.
     const std::size_t least = terminal ? tarvix::terminal_escaper::most_bytes(1) : 1;
     const std::size_t write_buffer = how & 4 ? 65536 : shape.byte() % 64 + least;
+    // Lines gathered into writes of up to PIPE_BUF, or of a few bytes.
+    const std::size_t gathered = how & 8 ? 4096 : shape.byte() % 32 + 1;
 
     tarvix_fake::reset();
     auto& fake = tarvix_fake::fake();
@@ -115,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<char> block(block_size), reads(read_buffer), writes(write_buffer);
     tarvix::reader in(0, reads.data(), reads.size());
-    tarvix::report_writer out(1, writes.data(), writes.size(), terminal);
+    tarvix::report_writer out(1, writes.data(), writes.size(), terminal, gathered);
     tarvix::scan_input(in, out, block.data(), block.size());
     out.flush();
 
@@ -124,5 +128,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         differ("report", fake.written[1], want);
     if (fake.read_at != fake.input.size() || in.error() != (read_fails ? EIO : 0) || out.error())
         differ("end of the scan", fake.input.substr(0, fake.read_at), fake.input);
+    // Where the system takes each write whole, each holds whole lines. On a
+    // terminal the writer makes room while a few bytes are still free.
+    const std::size_t most_whole =
+        write_buffer - (terminal ? tarvix::terminal_escaper::most_bytes(1) : 0);
+    if (fake.write_sizes.empty()) {
+        const std::string broken =
+            tarvix_test::broken_writes(fake.taken[1], fake.written[1], gathered, most_whole);
+        if (!broken.empty()) {
+            std::fprintf(stderr, "%s\n", broken.c_str());
+            std::abort();
+        }
+    }
     return 0;
 }

@@ -52,30 +52,21 @@ std::size_t reader::read_some(char* into, std::size_t want)
     }
 }
 
-report_writer::report_writer(int fd, char* buffer, std::size_t size, bool for_terminal)
+report_writer::report_writer(int fd, char* buffer, std::size_t size, bool for_terminal,
+                             std::size_t most_gathered)
     : fd_(fd), buffer_(buffer), size_(size), for_terminal_(for_terminal),
-      escaper_(sys::backslash_separates_folders)
+      most_gathered_(most_gathered), escaper_(sys::backslash_separates_folders)
 {
 }
 
-void report_writer::own(const char* bytes, std::size_t count)
+void report_writer::escape(const char* bytes, std::size_t count)
 {
-    end_text();
-    put(bytes, count);
-}
-
-void report_writer::text(const char* bytes, std::size_t count)
-{
-    if (!for_terminal_) {
-        put(bytes, count);
-        return;
-    }
     // As much at a time as the free room holds in the safe form, which is
     // up to four times as long.
     while (count > 0 && !error_) {
         const std::size_t room = size_ - used_;
         if (room < terminal_escaper::most_bytes(1)) {
-            if (!drain())
+            if (!make_room())
                 return;
             continue;
         }
@@ -89,32 +80,62 @@ void report_writer::text(const char* bytes, std::size_t count)
 // The input's bytes so far are a whole: a sequence still held is cut off.
 void report_writer::end_text()
 {
-    if (!for_terminal_)
-        return;
-    if (size_ - used_ < terminal_escaper::most_bytes(0) && !drain())
+    if (size_ - used_ < terminal_escaper::most_bytes(0) && !make_room())
         return;
     used_ += escaper_.finish(buffer_ + used_);
 }
 
-void report_writer::end_line()
+// The line just ended would make the lines gathered more than one write
+// holds: they go.
+void report_writer::send_gathered()
 {
-    own(sys::newline, sys::newline_size);
-    flush();
+    if (error_)
+        return;
+    const std::size_t line = used_ - lines_;
+    if (line_cut_) {
+        // The rest of a line too long for the buffer: it ends its pieces.
+        line_cut_ = false;
+        write_out(buffer_, used_);
+        used_ = lines_ = 0;
+    } else if (line > most_gathered_) {
+        // Too long to share a write: the lines before it go first.
+        if (write_out(buffer_, lines_))
+            write_out(buffer_ + lines_, line);
+        used_ = lines_ = 0;
+    } else {
+        // It starts the next gathering.
+        send_lines();
+        lines_ = used_;
+    }
+}
+
+bool report_writer::send_lines()
+{
+    if (lines_ > 0 && write_out(buffer_, lines_)) {
+        std::memmove(buffer_, buffer_ + lines_, used_ - lines_);
+        used_ -= lines_;
+    }
+    lines_ = 0;
+    return !error_;
 }
 
 bool report_writer::flush()
 {
     end_text();
-    if (!drain())
+    if (!send_lines())
         return false;
+    line_cut_ = false;
+    if (!write_out(buffer_, used_))
+        return false;
+    used_ = 0;
     sys::flush_console(fd_);
     return true;
 }
 
-void report_writer::put(const char* bytes, std::size_t count)
+void report_writer::put_in_parts(const char* bytes, std::size_t count)
 {
     while (count > 0 && !error_) {
-        if (used_ == size_ && !drain())
+        if (used_ == size_ && !make_room())
             return;
         const std::size_t part = std::min(size_ - used_, count);
         std::memcpy(buffer_ + used_, bytes, part);
@@ -124,18 +145,27 @@ void report_writer::put(const char* bytes, std::size_t count)
     }
 }
 
-// Writes out what the buffer holds, with as many calls as it takes, and
-// empties it.
-bool report_writer::drain()
+// The buffer is full in the middle of a line: the whole lines before it
+// go, or else the line fills the buffer alone and leaves in pieces.
+bool report_writer::make_room()
 {
-    const char* from = buffer_;
-    std::size_t left = used_;
+    if (lines_ > 0)
+        return send_lines();
+    line_cut_ = true;
+    const bool written = write_out(buffer_, used_);
     used_ = 0;
-    while (left > 0 && !error_) {
-        const long long put = sys::write(fd_, from, left);
+    return written;
+}
+
+// Writes `count` bytes with as many calls as it takes. After a failure
+// nothing more is written, and what the buffer holds is dropped.
+bool report_writer::write_out(const char* from, std::size_t count)
+{
+    while (count > 0 && !error_) {
+        const long long put = sys::write(fd_, from, count);
         if (put > 0) {
             from += put;
-            left -= static_cast<std::size_t>(put);
+            count -= static_cast<std::size_t>(put);
         } else if (put == 0) {
             // Nothing taken and no reason given: tried again, it would loop
             // for ever. A device that takes no more is full.
@@ -144,6 +174,8 @@ bool report_writer::drain()
             error_ = errno;
         }
     }
+    if (error_)
+        used_ = lines_ = 0;
     return !error_;
 }
 

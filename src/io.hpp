@@ -5,6 +5,7 @@
 #pragma once
 
 #include "escape.hpp"
+#include "system.hpp"
 
 #include <cstddef>
 #include <cstring>
@@ -40,9 +41,13 @@ private:
     int error_ = 0;
 };
 
-// Writes the report, or messages, to a descriptor through one buffer: a line
-// that fits in it leaves in one write call when it ends. A write that fails
-// ends the writing: what follows is dropped, and error() says why.
+// Writes the report, or messages, to a descriptor through one buffer. Whole
+// lines are gathered and written together, at most `most_gathered` bytes a
+// write (PIPE_BUF: so that lines from parallel runs into one pipe never mix),
+// and a longer line leaves alone, in one write when it fits in the buffer.
+// Nothing is written before send_lines() or flush(), or before the lines
+// gathered would be more than one such write. A write that fails ends the
+// writing: what follows is dropped, and error() says why.
 //
 // The writer is told which bytes are the input's (a text, a name) and which
 // are its own (the tab, the colon, the newline, the fixed words). For a
@@ -52,36 +57,78 @@ class report_writer {
 public:
     // `buffer` (`size` bytes: at least one, and at least most_bytes(1) of
     // terminal_escaper for a terminal) and `fd` stay the caller's.
-    report_writer(int fd, char* buffer, std::size_t size, bool for_terminal = false);
+    report_writer(int fd, char* buffer, std::size_t size, bool for_terminal = false,
+                  std::size_t most_gathered = sys::pipe_buf);
 
     // Bytes of the report's own.
-    void own(const char* bytes, std::size_t count);
+    void own(const char* bytes, std::size_t count)
+    {
+        if (for_terminal_)
+            end_text();
+        put(bytes, count);
+    }
     void own(const char* text) { own(text, std::strlen(text)); }
 
     // Bytes that come from the input or the command line.
-    void text(const char* bytes, std::size_t count);
+    void text(const char* bytes, std::size_t count)
+    {
+        if (for_terminal_)
+            escape(bytes, count);
+        else
+            put(bytes, count);
+    }
     void text(const char* s) { text(s, std::strlen(s)); }
 
-    // Ends a line with the system's newline and sends it on its way.
-    void end_line();
+    // Ends a line with the system's newline.
+    void end_line()
+    {
+        own(sys::newline, sys::newline_size);
+        // Mostly, the line joins the lines gathered.
+        if (used_ <= most_gathered_ && !line_cut_ && !error_)
+            lines_ = used_;
+        else
+            send_gathered();
+    }
 
-    // Sends out everything held. False when a write has failed.
+    // Writes the whole lines gathered so far; a line not yet ended stays.
+    // False when a write has failed.
+    bool send_lines();
+
+    // Writes everything held, a line not yet ended included. False when a
+    // write has failed.
     bool flush();
 
     // The errno of the write that failed, or 0.
     int error() const { return error_; }
 
 private:
-    void put(const char* bytes, std::size_t count);
+    // Most calls copy a few bytes into room that the buffer has: a dense
+    // report makes three for each text.
+    void put(const char* bytes, std::size_t count)
+    {
+        if (count <= size_ - used_) {
+            std::memcpy(buffer_ + used_, bytes, count);
+            used_ += count;
+        } else {
+            put_in_parts(bytes, count);
+        }
+    }
+    void put_in_parts(const char* bytes, std::size_t count);
+    void escape(const char* bytes, std::size_t count);
     void end_text();
-    bool drain();
+    void send_gathered();
+    bool make_room();
+    bool write_out(const char* from, std::size_t count);
 
     int fd_;
     char* buffer_;
     std::size_t size_;
     std::size_t used_ = 0;
+    std::size_t lines_ = 0; // buffer_[0, lines_) holds whole lines
+    bool line_cut_ = false; // part of the open line has been written
     int error_ = 0;
     bool for_terminal_;
+    std::size_t most_gathered_;
     terminal_escaper escaper_;
 };
 

@@ -44,14 +44,33 @@ bool is_marker_byte(int matched, byte b)
     }
 }
 
-bool is_terminator(byte b)
-{
-    return b == '\0' || b == '\n' || b == '"' || b == '\\' || b == '>';
-}
+// The bytes that end a text, as a table: a text is searched a byte at a
+// time, and one look-up is quicker than five comparisons.
+constexpr char terminator_bytes[] = {'\0', '\n', '"', '\\', '>'};
+struct terminator_table {
+    bool is[256] = {};
+    constexpr terminator_table()
+    {
+        for (const char c : terminator_bytes)
+            is[static_cast<byte>(c)] = true;
+    }
+};
+constexpr terminator_table terminators;
 
 const byte* find_terminator(const byte* p, const byte* end)
 {
-    while (p < end && !is_terminator(*p))
+    // Four bytes a round, with one test of the end for them all.
+    for (; end - p >= 4; p += 4) {
+        if (terminators.is[p[0]])
+            return p;
+        if (terminators.is[p[1]])
+            return p + 1;
+        if (terminators.is[p[2]])
+            return p + 2;
+        if (terminators.is[p[3]])
+            return p + 3;
+    }
+    while (p < end && !terminators.is[*p])
         ++p;
     return p;
 }
@@ -83,6 +102,9 @@ void scan_input(reader& in, report_writer& out, char* block, std::size_t size)
 {
     int matched = 0;
     for (;;) {
+        // No line waits on the input: the next read may wait for a long time.
+        if (!out.send_lines())
+            return;
         const std::size_t got = in.fill(block, size);
         const auto* p = reinterpret_cast<const byte*>(block);
         const auto* const end = p + got;

@@ -21,6 +21,11 @@ long long read(int fd, char* into, std::size_t want);
 // One write to `fd`, as write(2) makes it: the count, or -1 with errno set.
 long long write(int fd, const char* from, std::size_t count);
 
+// The most bytes that one write into a pipe puts there whole, never mixed
+// with another writer's: POSIX's PIPE_BUF (4096 on Linux). Windows promises
+// no such figure, and takes the same.
+extern const std::size_t pipe_buf;
+
 // Sends out what a console holds back of the writes to `fd` so far: the
 // start of a character that nothing written since has completed. The
 // writes so far are then the whole text. Nothing to do for other outputs.

@@ -95,6 +95,7 @@ void complain(report_writer& err, const char* name, int errnum)
     }
     err.own(std::strerror(errnum));
     err.end_line();
+    err.flush();
 }
 
 // Flushes the report and turns a failed read or write into a message and a
@@ -113,6 +114,7 @@ int finish(report_writer& out, report_writer& err, const char* input_name, int r
         err.own("tarvix: write error: ");
         err.own(std::strerror(out.error()));
         err.end_line();
+        err.flush();
         status = 1;
     }
     return status;

@@ -64,9 +64,12 @@ long long write(int fd, const char* from, std::size_t count)
         n = std::min(n, static_cast<std::size_t>(most));
     }
     f.written[fd].append(from, n);
+    f.taken[fd].push_back(n);
     f.write_room -= n;
     return static_cast<long long>(n);
 }
+
+const std::size_t pipe_buf = 4096;
 
 void flush_console(int) {}
 

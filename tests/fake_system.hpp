@@ -26,6 +26,7 @@ struct system_state {
     // size is an interruption by a signal). Once `write_room` bytes have gone,
     // a write fails with `write_failure`.
     std::string written[3];
+    std::vector<std::size_t> taken[3]; // what each write call took
     std::vector<long long> write_sizes;
     std::size_t writes = 0;
     std::size_t write_room = static_cast<std::size_t>(-1);

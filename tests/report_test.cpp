@@ -3,6 +3,7 @@
 // standard input.
 #include "process.hpp"
 #include "report_cases.hpp"
+#include "writes.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -49,44 +50,53 @@ std::vector<size_t> output_writes(const std::string& trace_file)
     return sizes;
 }
 
-// Where the writes of `report` (their sizes in `writes`) break a promise:
-// each line of up to 64 KiB (a last line without its newline included)
-// leaves in one write, and no write carries the end of one line and the
-// start of the next. How a longer line is cut is not promised. Empty when
-// all is kept.
-std::string broken_lines(const std::vector<size_t>& writes, const std::string& report)
+// The tool's writes to standard output, counted with strace, and its
+// report. strace cannot count a Windows program's writes: wine makes them
+// from a thread of its own.
+struct Traced {
+    std::vector<size_t> writes;
+    Result result;
+};
+
+Traced traced_run(const TempDir& dir, const std::string& arg)
 {
-    constexpr size_t most = 64 * 1024;
-    size_t w = 0;
-    for (size_t from = 0; from < report.size();) {
-        const size_t end = std::min(report.find('\n', from), report.size() - 1) + 1;
-        const size_t line = end - from;
-        size_t sent = 0;
-        while (sent < line && w < writes.size())
-            sent += writes[w++];
-        if (sent != line || (line <= most && sent != writes[w - 1]))
-            return "the line at byte " + std::to_string(from) + " (" + std::to_string(line) +
-                   " bytes) did not leave in " + (line <= most ? "one write" : "writes of its own");
-        from = end;
-    }
-    return w == writes.size() ? "" : "more writes than lines";
+    const std::string trace = dir.path() + "/trace";
+    // LeakSanitizer cannot work under ptrace: off for this run of a
+    // sanitized build.
+    Result r = run("strace", {.args = {"-o", trace, "-e", "trace=write,writev", "-e", "signal=none",
+                                       "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), arg},
+                              .cwd = dir.path()});
+    return {output_writes(trace), r};
 }
 
-// Each report line of up to 64 KiB, the header and the open-failure line
-// included, leaves in one write as soon as it is complete: a reader at the
-// other end of a pipe sees whole lines at once, and parallel runs writing
-// into one pipe do not mix their lines. Counted with strace.
-TEST(Report, EachLineLeavesInOneWrite)
+bool can_trace()
 {
-    if (target_is_windows())
-        GTEST_SKIP() << "strace cannot count a Windows program's writes: wine makes them from "
-                        "a thread of its own";
-    if (!on_path("strace"))
-        GTEST_SKIP() << "strace is not installed";
+    return !target_is_windows() && on_path("strace");
+}
+
+// The report leaves in writes of whole lines, gathered up to 4096 bytes (the
+// size of a write that a pipe keeps whole, so that parallel runs into one
+// pipe do not mix their lines); a longer line leaves alone, in one write up
+// to 64 KiB; the header and the open-failure line too. Lines of every
+// length around the edges, among short ones.
+TEST(Report, WritesHoldWholeLines)
+{
+    if (!can_trace())
+        GTEST_SKIP() << "needs strace, and a program whose writes it can count (not wine's)";
     const TempDir dir;
-    const std::string input = "@(#)one\n" + filler(1000) + "@(#)" + std::string(100, 'y') +
-                              ">@(#)three\"@(#)" + std::string(3000, 'l') + "\n@(#)" +
-                              std::string(70000, 'h') + "\n@(#)cut off";
+    std::string input, lines;
+    // Lengths of the line, with its tab and newline.
+    for (const size_t length : {4094, 4095, 4096, 4097, 60000, 4096, 4094, 70000, 4095, 4097}) {
+        const std::string text(length - 2, static_cast<char>('a' + length % 26));
+        for (int i = 0; i < 3; ++i) {
+            input += "@(#)short " + std::to_string(i) + "\n";
+            lines += "\tshort " + std::to_string(i) + "\n";
+        }
+        input += "@(#)" + text + "\n";
+        lines += "\t" + text + "\n";
+    }
+    input += "@(#)cut off";
+    lines += "\tcut off";
     const std::string file = dir.write("input", input);
     // A 3000-byte name: ./././ and so on, then a file's.
     dir.write("short", "@(#)x\n");
@@ -100,24 +110,85 @@ TEST(Report, EachLineLeavesInOneWrite)
         const char* name;
         std::string arg, report;
     } cases[] = {
-        {"lines long and short", file,
-         file + ":\n\tone\n\t" + std::string(100, 'y') + "\n\tthree\n\t" + std::string(3000, 'l') +
-             "\n\t" + std::string(70000, 'h') + "\n\tcut off"},
+        {"lines around the edges", file, file + ":\n" + lines},
         {"a long name", long_name, long_name + ":\n\tx\n"},
         {"a long name that cannot be opened", missing, "can't open " + missing + " (26)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string trace = dir.path() + "/trace";
-        // LeakSanitizer cannot work under ptrace: off for this run of a
-        // sanitized build.
-        const Result r =
-            run("strace", {.args = {"-o", trace, "-e", "trace=write,writev", "-e", "signal=none",
-                                    "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), c.arg},
-                           .cwd = dir.path()});
-        EXPECT_EQ(r.out, c.report);
-        EXPECT_EQ(broken_lines(output_writes(trace), c.report), "");
+        const Traced t = traced_run(dir, c.arg);
+        EXPECT_EQ(t.result.out, c.report);
+        EXPECT_EQ(broken_writes(t.writes, c.report, 4096, 64 * 1024), "");
     }
+}
+
+// Many short texts leave in few writes, each as full as whole lines make it.
+TEST(Report, GathersManyTextsIntoFewWrites)
+{
+    if (!can_trace())
+        GTEST_SKIP() << "needs strace, and a program whose writes it can count (not wine's)";
+    const TempDir dir;
+    std::string input, report;
+    for (int i = 0; i < 5000; ++i) {
+        input += "xx@(#)v1.2." + std::to_string(i) + " build\n";
+        report += "\tv1.2." + std::to_string(i) + " build\n";
+    }
+    const std::string file = dir.write("dense", input);
+    const Traced t = traced_run(dir, file);
+    EXPECT_TRUE(t.result.out == file + ":\n" + report) << "not the report expected";
+    EXPECT_EQ(broken_writes(t.writes, t.result.out, 4096, 64 * 1024), "");
+    // Each write but the last of a block holds more than 4096 bytes less one line.
+    const size_t longest = 20;
+    EXPECT_LE(t.writes.size(), t.result.out.size() / (4096 - longest) + 3);
+}
+
+// Parallel runs writing into one pipe, as under xargs -P: every line of up
+// to 4096 bytes arrives whole, never mixed with another run's.
+TEST(Report, ParallelRunsNeverMixLines)
+{
+    if (target_is_windows())
+        GTEST_SKIP() << "Windows promises no size of a write that a pipe keeps whole";
+    const TempDir dir;
+    constexpr int runs = 6;
+    std::vector<std::string> expected;
+    std::vector<std::string> names;
+    for (int k = 0; k < runs; ++k) {
+        std::string input;
+        const std::string name = "f" + std::to_string(k);
+        expected.push_back(name + ":");
+        for (int i = 0; i < 1500; ++i) {
+            // Lines of 10 to 4096 bytes, tab and newline included.
+            const size_t length = 10 + (static_cast<size_t>(i) * 997 + k * 131) % 4087;
+            std::string text = name + "." + std::to_string(i) + ".";
+            text += std::string(length - 2 - text.size(), static_cast<char>('a' + k));
+            input += "@(#)" + text + "\n";
+            expected.push_back("\t" + text);
+        }
+        dir.write(name, input);
+        names.push_back(name);
+    }
+    // Each run starts at once, and all write while the others do.
+    std::string script;
+    for (const auto& name : names)
+        script += "\"$@\" " + name + " & ";
+    const Result r = run(
+        "/bin/sh",
+        {.args = shell_running_tarvix(script + "wait"), .cwd = dir.path(), .timeout_seconds = 60});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> got;
+    for (size_t from = 0; from < r.out.size();) {
+        const size_t end = r.out.find('\n', from);
+        ASSERT_NE(end, std::string::npos) << "the report ends in the middle of a line";
+        got.push_back(r.out.substr(from, end - from));
+        from = end + 1;
+    }
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    // Compared line by line, so that a failure names a broken line, not the
+    // whole of both reports.
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i)
+        ASSERT_EQ(got[i], expected[i]) << "line " << i << " of the sorted report";
 }
 
 // Input that arrives over time, as from a terminal: the scan waits for a

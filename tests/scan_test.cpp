@@ -5,6 +5,7 @@
 #include "../src/scan.hpp"
 #include "fake_system.hpp"
 #include "report_cases.hpp"
+#include "writes.hpp"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ struct Shape {
     std::size_t write_buffer;       // the writer's buffer
     std::vector<std::size_t> reads; // the most each read gives; 0 is EINTR
     std::vector<long long> writes;  // the most each write takes; -1 is EINTR
+    std::size_t gathered = 4096;    // the most bytes of lines a write gathers
 };
 
 // Scans `input` in the given shape, its reads failing with `read_failure`
@@ -29,6 +31,7 @@ struct Shape {
 struct Scanned {
     std::string report;
     int read_error, write_error;
+    std::vector<std::size_t> writes; // what each write call took
 };
 
 Scanned scan(const std::string& input, const Shape& shape, int read_failure = 0)
@@ -41,10 +44,10 @@ Scanned scan(const std::string& input, const Shape& shape, int read_failure = 0)
     std::vector<char> block(shape.block), read_buffer(shape.read_buffer),
         write_buffer(shape.write_buffer);
     tarvix::reader in(0, read_buffer.data(), read_buffer.size());
-    tarvix::report_writer out(1, write_buffer.data(), write_buffer.size());
+    tarvix::report_writer out(1, write_buffer.data(), write_buffer.size(), false, shape.gathered);
     tarvix::scan_input(in, out, block.data(), block.size());
     out.flush();
-    return {fake().written[1], in.error(), out.error()};
+    return {fake().written[1], in.error(), out.error(), fake().taken[1]};
 }
 
 const Shape shapes[] = {
@@ -54,10 +57,12 @@ const Shape shapes[] = {
     {"small blocks, no buffer", 3, 0, 65536, {2, 0, 5}, {}},
     {"short and interrupted writes", 1024, 131072, 1, {}, {1, -1, 3}},
     {"a small writer", 5, 7, 10, {4}, {}},
+    {"small gatherings", 1024, 131072, 64, {}, {}, 7},
 };
 
 // Every case of the report table, in every shape: how the input arrives and
-// how the report leaves change nothing in it.
+// how the report leaves change nothing in it, and the writes hold whole
+// lines where the system takes each write whole.
 TEST(Scan, SameReportWhateverTheReadsAndWrites)
 {
     for (const ReportCase& c : report_cases) {
@@ -67,6 +72,10 @@ TEST(Scan, SameReportWhateverTheReadsAndWrites)
             EXPECT_EQ(s.report, c.report);
             EXPECT_EQ(s.read_error, 0);
             EXPECT_EQ(s.write_error, 0);
+            if (shape.writes.empty()) {
+                EXPECT_EQ(broken_writes(s.writes, s.report, shape.gathered, shape.write_buffer),
+                          "");
+            }
         }
     }
 }
@@ -112,6 +121,7 @@ TEST(Writer, WriteThatTakesNothingIsAFullDevice)
     tarvix::report_writer out(1, buffer, sizeof buffer);
     out.text("a text");
     out.end_line();
+    EXPECT_FALSE(out.flush());
     EXPECT_EQ(out.error(), ENOSPC);
     EXPECT_EQ(fake().written[1], "a ");
     EXPECT_EQ(fake().writes, 2U);

@@ -3,6 +3,7 @@
 #include "../system.hpp"
 
 #include <algorithm>
+#include <climits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,6 +27,8 @@ long long write(int fd, const char* from, std::size_t count)
 {
     return ::write(fd, from, std::min(count, most_per_call));
 }
+
+const std::size_t pipe_buf = PIPE_BUF;
 
 void flush_console(int) {}
 

@@ -91,6 +91,8 @@ long long write(int fd, const char* from, std::size_t count)
     return put;
 }
 
+const std::size_t pipe_buf = 4096;
+
 void flush_console(int fd)
 {
     if (console_output* console = console_of(fd)) {
