@@ -2,10 +2,10 @@
 // Fuzz target: the terminal's escaper against its rule. The first bytes
 // choose whether backslashes are kept (as in a Windows name) and where the
 // text is cut into pieces; the rest is the text. Cut
-// anywhere, it gives the safe form that a reference written from the rule
-// alone gives of the whole text.
-#include "../src/escape.hpp"
-#include "safe_form.hpp"
+// anywhere, it gives the safe form that the reference of
+// tests/reference/safe_form.hpp gives of the whole text.
+#include "../tests/pieces.hpp"
+#include "../tests/reference/safe_form.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,22 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < count; ++i)
         cuts.push_back(data[1 + i] % (text.size() + 1));
     std::sort(cuts.begin(), cuts.end());
-    cuts.push_back(text.size());
+    const std::string shown = tarvix_test::escape_in_pieces(text, cuts, keep_backslash);
 
-    tarvix::terminal_escaper escaper(keep_backslash);
-    std::string shown;
-    std::size_t from = 0;
-    for (const std::size_t to : cuts) {
-        std::string out(tarvix::terminal_escaper::most_bytes(to - from), '\0');
-        out.resize(escaper.escape(text.data() + from, to - from, out.data()));
-        shown += out;
-        from = to;
-    }
-    std::string last(tarvix::terminal_escaper::most_bytes(0), '\0');
-    last.resize(escaper.finish(last.data()));
-    shown += last;
-
-    if (shown != fuzz_reference::safe_form(text, keep_backslash)) {
+    if (shown != reference::safe_form(text, keep_backslash)) {
         std::fprintf(stderr, "terminal_escaper: not the safe form of the text\n");
         std::abort();
     }

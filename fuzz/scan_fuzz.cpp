@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Fuzz target: the scan, through the real reader and writer, against a model
-// of the matcher's table written here a byte at a time. The input chooses
+// Fuzz target: the scan, through the real reader and writer, against the
+// reference report of tests/reference/report.hpp. The input chooses
 // the shape as well as the bytes: the scan's block size, the reader's and
 // the writer's buffers, how much each read gives and each write takes, where
 // a signal interrupts them, how many bytes of lines a write gathers, whether
@@ -13,8 +13,8 @@
 #include "../src/io.hpp"
 #include "../src/scan.hpp"
 #include "../tests/fake_system.hpp"
-#include "../tests/writes.hpp"
-#include "safe_form.hpp"
+#include "../tests/reference/report.hpp"
+#include "../tests/reference/writes.hpp"
 
 #include <cerrno>
 #include <cstdint>
@@ -24,36 +24,6 @@
 #include <vector>
 
 namespace {
-
-// States 0 to 3 count the marker bytes matched; 4 is inside a text. A byte
-// that breaks a partial match is used up. On a terminal each text is in its
-// safe form.
-std::string model_report(const std::string& input, bool terminal)
-{
-    const unsigned char marker[4] = {0x40, 0x28, 0x23, 0x29};
-    std::string report, text;
-    auto end_text = [&] {
-        report += terminal ? fuzz_reference::safe_form(text) : text;
-        text.clear();
-    };
-    int k = 0;
-    for (const char c : input) {
-        const auto b = static_cast<unsigned char>(c);
-        if (k < 4) {
-            k = b == marker[k] ? k + 1 : 0;
-            if (k == 4)
-                report += '\t';
-        } else if (b == 0x22 || b == 0x5C || b == 0x0A || b == 0x3E || b == 0x00) {
-            end_text();
-            report += '\n';
-            k = 0;
-        } else {
-            text += c;
-        }
-    }
-    end_text();
-    return report;
-}
 
 // Takes the fuzz input's bytes from the front, 0 once they run out.
 struct taker {
@@ -123,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tarvix::scan_input(in, out, block.data(), block.size());
     out.flush();
 
-    const std::string want = model_report(fake.input, terminal);
+    const std::string want = reference::report(fake.input, terminal);
     if (fake.written[1] != want)
         differ("report", fake.written[1], want);
     if (fake.read_at != fake.input.size() || in.error() != (read_fails ? EIO : 0) || out.error())

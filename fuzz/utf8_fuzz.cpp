@@ -3,7 +3,7 @@
 // rules. The first bytes choose where the text is cut into pieces; the rest
 // is the text. Any cutting gives what decoding it whole gives; the output is
 // well-formed UTF-16; and where nothing was replaced, it is the input again.
-#include "../src/utf8.hpp"
+#include "../tests/pieces.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,24 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::u16string decode(const char* bytes, std::size_t size, const std::vector<std::size_t>& cuts)
-{
-    tarvix::utf8_decoder decoder;
-    std::u16string text;
-    std::size_t from = 0;
-    auto feed = [&](std::size_t to) {
-        std::vector<char16_t> out(tarvix::utf8_decoder::most_units(to - from));
-        text.append(out.data(), decoder.decode(bytes + from, to - from, out.data()));
-        from = to;
-    };
-    for (const std::size_t cut : cuts)
-        feed(cut);
-    feed(size);
-    char16_t last[1];
-    text.append(last, decoder.finish(last));
-    return text;
-}
 
 // UTF-16 in UTF-8; false where a surrogate stands without its pair.
 bool encode(const std::u16string& text, std::string& bytes)
@@ -77,20 +59,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The first byte says how many of the next bytes are cuts.
     const std::size_t count = std::min<std::size_t>(data[0] % 8, size - 1);
-    const auto* text = reinterpret_cast<const char*>(data + 1 + count);
-    const std::size_t length = size - 1 - count;
+    const std::string text(reinterpret_cast<const char*>(data + 1 + count), size - 1 - count);
+    const std::size_t length = text.size();
     std::vector<std::size_t> cuts;
     for (std::size_t i = 0; i < count; ++i)
         cuts.push_back(length ? data[1 + i] % (length + 1) : 0);
     std::sort(cuts.begin(), cuts.end());
 
-    const std::u16string whole = decode(text, length, {});
-    if (decode(text, length, cuts) != whole)
+    const std::u16string whole = tarvix_test::decode_in_pieces(text, {});
+    if (tarvix_test::decode_in_pieces(text, cuts) != whole)
         broken("cutting the text changed what it decodes to");
     std::string again;
     if (!encode(whole, again))
         broken("a surrogate without its pair");
-    if (whole.find(u'\uFFFD') == std::u16string::npos && again != std::string(text, length))
+    if (whole.find(u'\uFFFD') == std::u16string::npos && again != text)
         broken("nothing was replaced, yet the text did not come back");
     return 0;
 }

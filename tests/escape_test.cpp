@@ -6,7 +6,7 @@
 #include "../src/escape.hpp"
 #include "../src/invisible_table.hpp"
 
-#include "cuts.hpp"
+#include "pieces.hpp"
 
 #include <cstdio>
 #include <fstream>
@@ -16,29 +16,9 @@
 #include <string>
 #include <vector>
 
-using tarvix::terminal_escaper;
+using tarvix_test::escape_in_pieces;
 
 namespace {
-
-std::string escape_in_pieces(const std::string& bytes, const std::vector<size_t>& cuts,
-                             bool keep_backslash = false)
-{
-    terminal_escaper escaper(keep_backslash);
-    std::string text;
-    size_t from = 0;
-    auto feed = [&](size_t to) {
-        std::string out(terminal_escaper::most_bytes(to - from), '\0');
-        out.resize(escaper.escape(bytes.data() + from, to - from, out.data()));
-        text += out;
-        from = to;
-    };
-    for (const size_t cut : cuts)
-        feed(cut);
-    feed(bytes.size());
-    std::string last(terminal_escaper::most_bytes(0), '\0');
-    last.resize(escaper.finish(last.data()));
-    return text + last;
-}
 
 std::string utf8(char32_t c)
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The tool against a reference model of the matcher on large generated
-// inputs. The model is written from the matcher's table alone, one byte at a
-// time, and shares no code with the tool.
+// The tool against the reference report (reference/report.hpp) on large
+// generated inputs.
 #include "process.hpp"
+#include "reference/report.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,29 +14,6 @@ using namespace std::string_literals;
 using namespace tarvix_test;
 
 namespace {
-
-// States 0 to 3 count the marker bytes matched; 4 is inside a text. A byte
-// that breaks a partial match is used up.
-std::string model_report(const std::string& input)
-{
-    const char marker[4] = {'@', '(', '#', ')'};
-    std::string report;
-    int k = 0;
-    for (const char c : input) {
-        const auto b = static_cast<unsigned char>(c);
-        if (k < 4) {
-            k = b == static_cast<unsigned char>(marker[k]) ? k + 1 : 0;
-            if (k == 4)
-                report += '\t';
-        } else if (b == 0x22 || b == 0x5C || b == 0x0A || b == 0x3E || b == 0x00) {
-            report += '\n';
-            k = 0;
-        } else {
-            report += c;
-        }
-    }
-    return report;
-}
 
 // Where two reports part, with a little of each around it; empty if equal.
 std::string difference(const std::string& got, const std::string& want)
@@ -80,7 +57,7 @@ std::string random_input(size_t size, std::uint64_t seed)
 
 void expect_matches_model(const std::string& input)
 {
-    const std::string want = model_report(input);
+    const std::string want = reference::report(input);
     ASSERT_FALSE(want.empty());
 
     const TempDir dir;
@@ -102,9 +79,9 @@ void expect_matches_model(const std::string& input)
 
 TEST(Model, KnowsTheTable)
 {
-    // The model itself, on cases worked out by hand from the table.
-    EXPECT_EQ(model_report("x@(#)ab\n@@(#)no\n@@@(#)c>@(#)"), "\tab\n\tc\n\t");
-    EXPECT_EQ(model_report("@(#)a@(#)b\\"), "\ta@(#)b\n");
+    // The reference itself, on cases worked out by hand from the table.
+    EXPECT_EQ(reference::report("x@(#)ab\n@@(#)no\n@@@(#)c>@(#)"), "\tab\n\tc\n\t");
+    EXPECT_EQ(reference::report("@(#)a@(#)b\\"), "\ta@(#)b\n");
 }
 
 // Every string of up to six bytes over the marker's bytes, a letter and
@@ -155,7 +132,7 @@ TEST(Model, ReadFailingPartWay)
     const TempDir dir;
     const std::string file = dir.write("random", input);
     for (const size_t limit : {0, 1000, 262141, 262144, 267144, 700001}) {
-        const std::string want = model_report(input.substr(0, limit));
+        const std::string want = reference::report(input.substr(0, limit));
         const struct {
             const char* way;
             Launch how;
@@ -194,7 +171,7 @@ TEST(Model, StandardInputOpenForDirectIO)
         run_tarvix({.input = Input::Path, .input_path = file, .input_flags = O_DIRECT});
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(difference(r.out, model_report(input)), "");
+    EXPECT_EQ(difference(r.out, reference::report(input)), "");
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // The report for small inputs, each case run from a named file and from
 // standard input.
 #include "process.hpp"
+#include "reference/writes.hpp"
 #include "report_cases.hpp"
-#include "writes.hpp"
 
 #include <algorithm>
 #include <fstream>

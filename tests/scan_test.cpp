@@ -4,8 +4,8 @@
 #include "../src/io.hpp"
 #include "../src/scan.hpp"
 #include "fake_system.hpp"
+#include "reference/writes.hpp"
 #include "report_cases.hpp"
-#include "writes.hpp"
 
 #include <cerrno>
 #include <gtest/gtest.h>

@@ -4,34 +4,15 @@
 // comes out.
 #include "../src/utf8.hpp"
 
-#include "cuts.hpp"
+#include "pieces.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-using tarvix::utf8_decoder;
+using tarvix_test::decode_in_pieces;
 
 namespace {
-
-std::u16string decode_in_pieces(const std::string& bytes, const std::vector<size_t>& cuts)
-{
-    utf8_decoder decoder;
-    std::u16string text;
-    size_t from = 0;
-    auto feed = [&](size_t to) {
-        std::vector<char16_t> out(utf8_decoder::most_units(to - from));
-        const size_t units = decoder.decode(bytes.data() + from, to - from, out.data());
-        text.append(out.data(), units);
-        from = to;
-    };
-    for (const size_t cut : cuts)
-        feed(cut);
-    feed(bytes.size());
-    char16_t last[1];
-    text.append(last, decoder.finish(last));
-    return text;
-}
 
 TEST(Utf8, DecodesAndReplacesWhateverThePieces)
 {

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The safe form of bytes on a terminal, written for the fuzz targets from
-// the rule alone, a byte at a time over the table of well-formed UTF-8
-// sequences: it shares no code with the tool's escaper, only the data of
-// what shows as nothing, which a test holds to the Unicode Character
-// Database.
+// The safe form of bytes on a terminal, a reference for the tests and the
+// fuzz targets written from the rule alone, a byte at a time over the table
+// of well-formed UTF-8 sequences: it shares no code with the tool's
+// escaper, only the data of what shows as nothing, which a test holds to
+// the Unicode Character Database.
 #pragma once
 
-#include "../src/invisible_table.hpp"
+#include "../../src/invisible_table.hpp"
 
 #include <cstddef>
 #include <string>
 
-namespace fuzz_reference {
+namespace reference {
 
 // The length of the well-formed UTF-8 sequence at `at`, or 0.
 inline std::size_t well_formed_at(const std::string& s, std::size_t at)
@@ -80,4 +80,4 @@ inline std::string safe_form(const std::string& text, bool keep_backslash = fals
     return out;
 }
 
-} // namespace fuzz_reference
+} // namespace reference
