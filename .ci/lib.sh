@@ -11,7 +11,7 @@ set -euo pipefail
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-version=$(sed -n 's/^project(tarvix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(packaging/version.sh)
 
 # Installs the Debian packages named that are missing. The package lists are
 # brought up to date once a run (.ci/run says where it keeps that).
@@ -236,11 +236,19 @@ check_rpm() {
   requires=$(rpm -qp --requires "$rpm" | grep -v '^rpmlib(' || true)
   [ -z "$requires" ] || { echo "$rpm requires more than rpm itself: $requires"; exit 1; }
   # Each message left is explained in the README's section for packagers.
+  local explained=(
+    'E: no-signature'                                              # whoever publishes signs
+    'W: no-url-tag'                                                # no home page yet
+    'W: no-manual-page-for-binary tarvix'                          # rpmlint 2.4 files pages by section
+    'W: manpage-not-compressed bz2 /usr/share/man/man1/tarvix\.1\.gz' # unconfigured, it expects bzip2
+    'W: invalid-license(-exception)? [^ ]+'                        # no list of licences configured
+    'W: position-independent-executable-suggested /usr/bin/tarvix' # no static-PIE start files
+  )
   local lint odd
   lint=$(rpmlint -r packaging/tarvix.rpmlintrc "$rpm" 2>&1) || true
   echo "$lint"
   odd=$(grep -E '^tarvix\.[^ ]+: [EW]: ' <<<"$lint" | sed 's/^tarvix\.[^ ]*: //' |
-    grep -Evx 'E: no-signature|W: no-url-tag|W: no-manual-page-for-binary tarvix|W: manpage-not-compressed bz2 /usr/share/man/man1/tarvix\.1\.gz|W: invalid-license(-exception)? [^ ]+|W: position-independent-executable-suggested /usr/bin/tarvix' || true)
+    grep -Evx "$(IFS='|'; echo "${explained[*]}")" || true)
   # A static PIE where the toolchain links one: then rpmlint has nothing to
   # suggest.
   if grep -q '^tarvix_links_static_pie:INTERNAL=1' "$dir/CMakeCache.txt" &&

@@ -9,7 +9,8 @@
 # carries that time in cmake/source-date-epoch, which git fills in as it
 # writes the archive (export-subst). Sets tarvix_source_epoch (seconds since
 # 1970, UTC), tarvix_source_stamp ("YYYY/MM/DD HH:MM:SS") and
-# tarvix_source_day (as a manual page dates itself: "December 7, 2026").
+# tarvix_source_day (as a manual page dates itself: "December 7, 2026"),
+# and defines tarvix_source_time() for any other form of that time.
 
 set(tarvix_source_epoch "")
 set(tarvix_date_missing "")
@@ -69,14 +70,21 @@ if(NOT tarvix_source_epoch)
     "${tarvix_date_missing}.")
 endif()
 
-# string(TIMESTAMP) reads the time from SOURCE_DATE_EPOCH when it is set.
-set(tarvix_saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
-set(ENV{SOURCE_DATE_EPOCH} "${tarvix_source_epoch}")
-string(TIMESTAMP tarvix_source_stamp "%Y/%m/%d %H:%M:%S" UTC)
-string(TIMESTAMP tarvix_source_month "%B" UTC)
-string(TIMESTAMP tarvix_source_mday "%d" UTC)
-string(TIMESTAMP tarvix_source_year "%Y" UTC)
-set(ENV{SOURCE_DATE_EPOCH} "${tarvix_saved_epoch}")
+# Sets `variable` to the source's time in `format` (string(TIMESTAMP)'s, in
+# UTC). string(TIMESTAMP) takes the time from SOURCE_DATE_EPOCH when that is
+# set, so it is set to the source's time for the call, then put back.
+function(tarvix_source_time variable format)
+  set(saved "$ENV{SOURCE_DATE_EPOCH}")
+  set(ENV{SOURCE_DATE_EPOCH} "${tarvix_source_epoch}")
+  string(TIMESTAMP time "${format}" UTC)
+  set(ENV{SOURCE_DATE_EPOCH} "${saved}")
+  set(${variable} "${time}" PARENT_SCOPE)
+endfunction()
+
+tarvix_source_time(tarvix_source_stamp "%Y/%m/%d %H:%M:%S")
+tarvix_source_time(tarvix_source_month "%B")
+tarvix_source_time(tarvix_source_mday "%d")
+tarvix_source_time(tarvix_source_year "%Y")
 math(EXPR tarvix_source_mday "${tarvix_source_mday}")
 set(tarvix_source_day "${tarvix_source_month} ${tarvix_source_mday}, ${tarvix_source_year}")
 # Configure again when the history moves on, so the date follows it.

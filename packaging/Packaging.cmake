@@ -31,26 +31,28 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/CPackOptions
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/StagedModes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/DebMemberModes.cmake)
 
+# Compresses `file` of the build folder, as packages keep manual pages and
+# changelogs: gzip -9, with no name or time, so that the bytes depend on the
+# file alone. Sets `variable` to the .gz, which lies beside the file.
+function(tarvix_gzip file variable)
+  set(gz ${CMAKE_CURRENT_BINARY_DIR}/${file}.gz)
+  add_custom_command(OUTPUT ${gz}
+    COMMAND gzip -9nkf ${file}
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${file}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    COMMENT "Compressing ${file} for the packages"
+    VERBATIM)
+  set(${variable} ${gz} PARENT_SCOPE)
+endfunction()
+
 if(NOT TARVIX_STATIC AND NOT WIN32)
   # The packages take the packaged_docs component in place of the plain page
   # that `cmake --install` puts in place. The changelog takes its version
   # from project() and its date from the source, like the executable.
-  set(tarvix_saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
-  set(ENV{SOURCE_DATE_EPOCH} "${tarvix_source_epoch}")
-  string(TIMESTAMP tarvix_changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
-  set(ENV{SOURCE_DATE_EPOCH} "${tarvix_saved_epoch}")
+  tarvix_source_time(tarvix_changelog_date "%a, %d %b %Y %H:%M:%S +0000")
   configure_file(packaging/changelog.in packaging/changelog @ONLY)
-  set(tarvix_man_gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/tarvix.1.gz)
-  set(tarvix_changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
-  add_custom_command(
-    OUTPUT ${tarvix_man_gz} ${tarvix_changelog_gz}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/man/tarvix.1 packaging/
-    COMMAND gzip -9nf packaging/tarvix.1
-    COMMAND gzip -9nkf packaging/changelog
-    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/man/tarvix.1 ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    COMMENT "Compressing the manual page and changelog for packages"
-    VERBATIM)
+  tarvix_gzip(packaging/changelog tarvix_changelog_gz)
+  tarvix_gzip(man/tarvix.1 tarvix_man_gz)
   add_custom_target(packaged_docs ALL DEPENDS ${tarvix_man_gz} ${tarvix_changelog_gz})
   install(FILES ${tarvix_man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
           COMPONENT packaged_docs EXCLUDE_FROM_ALL)

@@ -25,15 +25,7 @@ install(FILES LICENSE ${CMAKE_CURRENT_BINARY_DIR}/packaging/THIRD-PARTY ${tarvix
         DESTINATION ${tarvix_rpm_licenses} COMPONENT rpm_docs EXCLUDE_FROM_ALL)
 install(FILES README.md DESTINATION ${tarvix_rpm_docs} COMPONENT rpm_docs EXCLUDE_FROM_ALL)
 # The manual page compressed, as RPM distributions keep them.
-set(tarvix_rpm_man ${CMAKE_CURRENT_BINARY_DIR}/packaging/rpm/tarvix.1.gz)
-add_custom_command(OUTPUT ${tarvix_rpm_man}
-  COMMAND ${CMAKE_COMMAND} -E make_directory packaging/rpm
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/man/tarvix.1 packaging/rpm/
-  COMMAND gzip -9nf packaging/rpm/tarvix.1
-  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/man/tarvix.1
-  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-  COMMENT "Compressing the manual page for the RPM package"
-  VERBATIM)
+tarvix_gzip(man/tarvix.1 tarvix_rpm_man)
 add_custom_target(rpm_docs ALL DEPENDS ${tarvix_rpm_man})
 install(FILES ${tarvix_rpm_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT rpm_docs
         EXCLUDE_FROM_ALL)
@@ -45,10 +37,7 @@ endforeach()
 list(APPEND tarvix_rpm_files "%doc /usr/${tarvix_rpm_docs}/README.md")
 
 # Its changelog entry: the version, dated from the source like the rest.
-set(tarvix_saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
-set(ENV{SOURCE_DATE_EPOCH} "${tarvix_source_epoch}")
-string(TIMESTAMP tarvix_rpm_changelog_date "%a %b %d %Y" UTC)
-set(ENV{SOURCE_DATE_EPOCH} "${tarvix_saved_epoch}")
+tarvix_source_time(tarvix_rpm_changelog_date "%a %b %d %Y")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/packaging/rpm-changelog
   "* ${tarvix_rpm_changelog_date} ${TARVIX_MAINTAINER} - ${PROJECT_VERSION}-1\n"
   "- Release ${PROJECT_VERSION}: see CHANGELOG.md in the source.\n")

@@ -36,7 +36,8 @@ git diff --quiet HEAD -- ||
 command -v rpmbuild >/dev/null ||
   { echo "release.sh: rpmbuild is missing (Debian: apt-get install rpm)" >&2; exit 1; }
 
-version=$(sed -n 's/^project(tarvix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# A release carries a version whose changes CHANGELOG.md describes.
+version=$(packaging/version.sh --released)
 name=tarvix-$version
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

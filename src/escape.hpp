@@ -28,6 +28,10 @@ public:
     // the call before included.
     static constexpr std::size_t most_bytes(std::size_t size) { return 4 * (size + held_most); }
 
+    // The most bytes whose safe form surely fits in `room` (at least
+    // most_bytes(1)): the inverse of most_bytes().
+    static constexpr std::size_t most_fitting(std::size_t room) { return room / 4 - held_most; }
+
     // Appends the safe form of `bytes` (`size` of them) to `out`, which has
     // room for most_bytes(size); returns the bytes written. A sequence
     // that may yet be completed at the end is held for the next call, so a

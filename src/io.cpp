@@ -8,6 +8,21 @@
 
 namespace tarvix {
 
+namespace {
+
+// Makes `call` (a read or a write) again for as long as a signal interrupts
+// it, which is no failure: what it returns then, -1 with errno set on one.
+template <typename Call> long long again_if_interrupted(Call call)
+{
+    for (;;) {
+        const long long n = call();
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
+} // namespace
+
 reader::reader(int fd, char* buffer, std::size_t size) : fd_(fd), buffer_(buffer), size_(size) {}
 
 std::size_t reader::fill(char* block, std::size_t size)
@@ -37,19 +52,15 @@ std::size_t reader::fill(char* block, std::size_t size)
     return done;
 }
 
-// One read call, again when a signal interrupts it: the count, or 0 at the
-// end or on failure (error_ then says which).
+// One read call: the count, or 0 at the end or on failure (error_ then
+// says which).
 std::size_t reader::read_some(char* into, std::size_t want)
 {
-    for (;;) {
-        const long long got = sys::read(fd_, into, want);
-        if (got >= 0)
-            return static_cast<std::size_t>(got);
-        if (errno != EINTR) {
-            error_ = errno;
-            return 0;
-        }
-    }
+    const long long got = again_if_interrupted([&] { return sys::read(fd_, into, want); });
+    if (got >= 0)
+        return static_cast<std::size_t>(got);
+    error_ = errno;
+    return 0;
 }
 
 report_writer::report_writer(int fd, char* buffer, std::size_t size, bool for_terminal,
@@ -61,8 +72,7 @@ report_writer::report_writer(int fd, char* buffer, std::size_t size, bool for_te
 
 void report_writer::escape(const char* bytes, std::size_t count)
 {
-    // As much at a time as the free room holds in the safe form, which is
-    // up to four times as long.
+    // As much at a time as the free room holds in the safe form.
     while (count > 0 && !error_) {
         const std::size_t room = size_ - used_;
         if (room < terminal_escaper::most_bytes(1)) {
@@ -70,7 +80,7 @@ void report_writer::escape(const char* bytes, std::size_t count)
                 return;
             continue;
         }
-        const std::size_t part = std::min(count, room / 4 - terminal_escaper::most_bytes(0) / 4);
+        const std::size_t part = std::min(count, terminal_escaper::most_fitting(room));
         used_ += escaper_.escape(bytes, part, buffer_ + used_);
         bytes += part;
         count -= part;
@@ -162,7 +172,7 @@ bool report_writer::make_room()
 bool report_writer::write_out(const char* from, std::size_t count)
 {
     while (count > 0 && !error_) {
-        const long long put = sys::write(fd_, from, count);
+        const long long put = again_if_interrupted([&] { return sys::write(fd_, from, count); });
         if (put > 0) {
             from += put;
             count -= static_cast<std::size_t>(put);
@@ -170,7 +180,7 @@ bool report_writer::write_out(const char* from, std::size_t count)
             // Nothing taken and no reason given: tried again, it would loop
             // for ever. A device that takes no more is full.
             error_ = ENOSPC;
-        } else if (errno != EINTR) {
+        } else {
             error_ = errno;
         }
     }

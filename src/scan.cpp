@@ -83,7 +83,7 @@ const byte* find_terminator(const byte* p, const byte* end)
 // sign or a left parenthesis leaves nothing matched, so only the run of
 // those two just before the stopping point is replayed. Hash signs are rare
 // in machine code, and memchr finds them far faster than a byte-by-byte walk.
-const byte* skip(const byte* p, const byte* end, int& matched)
+const byte* skip_to_hash_sign(const byte* p, const byte* end, int& matched)
 {
     const void* hash = std::memchr(p, hash_sign, static_cast<std::size_t>(end - p));
     const byte* const stop = hash ? static_cast<const byte*>(hash) : end;
@@ -123,7 +123,7 @@ void scan_input(reader& in, report_writer& out, char* block, std::size_t size)
                 continue;
             }
             if (matched == 0) {
-                p = skip(p, end, matched);
+                p = skip_to_hash_sign(p, end, matched);
                 if (p == end)
                     break;
             }

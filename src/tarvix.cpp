@@ -36,9 +36,13 @@
 #endif
 
 // The tool's own identification text, so that it reports itself, and its
-// revision-control header beside it. They are file-scope statics rather than
-// members of the unnamed namespace, where g++ would copy the text once more
-// into the debugging information and a -g build would report it twice.
+// revision-control header beside it: the header says which version of the
+// tool an executable is, and when its source was committed, to anyone who
+// greps for "$Header", as RCS keywords have long been read; it holds no
+// marker, so the tool does not report it. They are file-scope statics
+// rather than members of the unnamed namespace, where g++ would copy the
+// text once more into the debugging information and a -g build would
+// report it twice.
 [[TARVIX_KEEP]] static const char own_identification[] = "@(#)tarvix";
 [[TARVIX_KEEP]] static const char revision_header[] = TARVIX_RCS_HEADER;
 
@@ -47,14 +51,15 @@ namespace {
 using tarvix::report_writer;
 namespace sys = tarvix::sys;
 
-// The block the scan reads at a time wherever the input can show it: from
-// a terminal, a pipe or a socket, nothing is reported until a whole block
-// has arrived or the input has ended.
-constexpr std::size_t block_size = 1024;
+// The block the scan reads at a time from a slow input, where the input can
+// show it: from a terminal, a pipe or a socket, nothing is reported until a
+// whole block has arrived or the input has ended.
+constexpr std::size_t slow_block_size = 1024;
 // A regular file cannot show how it is read, so it is read in large blocks
 // straight into the scan's buffer: the kernel's copy is then the only one.
 constexpr std::size_t file_block_size = std::size_t{256} * 1024;
-// Below a 1024-byte scan, a slow input is asked for this much per read.
+// Behind the 1024-byte blocks of the scan, a slow input is asked for this
+// much per read.
 constexpr std::size_t read_buffer_size = std::size_t{128} * 1024;
 // Room for a whole report line of up to this length, written in one call;
 // on a terminal, where the input's bytes may take four times the room in
@@ -131,7 +136,7 @@ int run(int argc, char* argv[], report_writer& err)
     // Slow inputs are read through a buffer and scanned a block at a time;
     // regular files, named or on standard input, in large direct reads.
     const bool regular = fd >= 0 && sys::is_regular_file(fd);
-    const std::size_t scan_size = regular ? file_block_size : block_size;
+    const std::size_t scan_size = regular ? file_block_size : slow_block_size;
     const std::size_t read_size = regular ? 0 : read_buffer_size;
 
     // Every buffer is had before the first byte is written, so a run short

@@ -74,6 +74,23 @@ template <typename ByteAt> constexpr char32_t decode(ByteAt byte_at, std::size_t
     return c;
 }
 
+// Writes the UTF-8 of code point `c` to `out` (room for four); returns the
+// bytes written. A surrogate is written as if it were a character, as WTF-8
+// writes the names Windows may hold.
+constexpr std::size_t encode(char32_t c, unsigned char* out)
+{
+    if (c < 0x80) {
+        out[0] = static_cast<unsigned char>(c);
+        return 1;
+    }
+    constexpr unsigned char lead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    const std::size_t length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    for (std::size_t k = length - 1; k > 0; --k, c >>= 6)
+        out[k] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    out[0] = static_cast<unsigned char>(lead[length] | c);
+    return length;
+}
+
 // Walks a text that arrives in pieces, a sequence at a time: first the
 // bytes `held` from the piece before (`held_size`, up to 3), then `bytes`.
 // For each well-formed sequence, and for each maximal part of an ill-formed

@@ -2,6 +2,7 @@
 // The suite reads the headers of the tool it runs, built for any machine:
 // each class and byte order is read as the file gives it, not as the host
 // would (an s390x tool is big-endian, an i686 or armhf one 32-bit).
+#include "elf.hpp"
 #include "process.hpp"
 
 #include <elf.h>

@@ -5,6 +5,7 @@
 // nothing; and that table against the Unicode Character Database.
 #include "../src/escape.hpp"
 #include "../src/invisible_table.hpp"
+#include "../src/utf8.hpp"
 
 #include "pieces.hpp"
 
@@ -22,23 +23,8 @@ namespace {
 
 std::string utf8(char32_t c)
 {
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
+    unsigned char bytes[4];
+    return std::string(reinterpret_cast<const char*>(bytes), tarvix::utf8::encode(c, bytes));
 }
 
 std::string named(char32_t c)

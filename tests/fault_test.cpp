@@ -2,6 +2,7 @@
 // Faults in reading and writing: each ends the run promptly, with a message
 // on standard error and status 1, keeping what was already reported. Every
 // run has a time bound, so a tool that spins instead fails the test.
+#include "elf.hpp"
 #include "process.hpp"
 
 #include <csignal>

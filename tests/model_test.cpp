@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The tool against the reference report (reference/report.hpp) on large
 // generated inputs.
+#include "elf.hpp"
 #include "process.hpp"
 #include "reference/report.hpp"
 

@@ -97,23 +97,6 @@ std::string from_target_newlines(const std::string& text);
 // C run-time words its reasons its own way, `prefix` and any reason.
 void expect_complaint(const std::string& err, const std::string& prefix, const std::string& reason);
 
-// What the ELF header and program headers of `program` say, read in the
-// file's own class and byte order: its machine and whether it asks for a
-// dynamic loader.
-struct ElfFacts {
-    int machine = -1; // EM_*, or -1 when not ELF
-    bool interpreted = false;
-};
-ElfFacts elf_facts(const std::string& program);
-
-// Whether `program` is started by the dynamic loader, which alone honours
-// LD_PRELOAD.
-bool is_dynamically_linked(const std::string& program);
-
-// Whether `program` is built for another processor than these tests, so that
-// it runs under an emulator (qemu-user, through binfmt_misc).
-bool runs_under_emulation(const std::string& program);
-
 // The environment that makes the tool's reads fail with EIO once `limit`
 // bytes have arrived.
 std::vector<std::string> failing_reads_after(size_t limit);

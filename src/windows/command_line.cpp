@@ -2,6 +2,7 @@
 // The command line on Windows. Windows keeps it in UTF-16; inside, the tool
 // takes text as UTF-8, as on every other system.
 #include "../system.hpp"
+#include "../utf8.hpp"
 
 #include <cstdlib>
 
@@ -33,44 +34,20 @@ char32_t code_point(const wchar_t* p, std::size_t& units)
     return c;
 }
 
-std::size_t utf8_length(char32_t c)
-{
-    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-}
-
 // UTF-16 as Windows names hold it, in UTF-8, in memory of its own: null when
 // memory ran out.
 char* narrow(const wchar_t* wide)
 {
     std::size_t bytes = 1, units = 0;
+    unsigned char scratch[4];
     for (const wchar_t* p = wide; *p; p += units)
-        bytes += utf8_length(code_point(p, units));
+        bytes += utf8::encode(code_point(p, units), scratch);
     auto* const text = static_cast<unsigned char*>(std::malloc(bytes));
     if (!text)
         return nullptr;
     unsigned char* out = text;
-    for (const wchar_t* p = wide; *p; p += units) {
-        const char32_t c = code_point(p, units);
-        switch (utf8_length(c)) {
-        case 1:
-            *out++ = static_cast<unsigned char>(c);
-            break;
-        case 2:
-            *out++ = static_cast<unsigned char>(0xC0 | (c >> 6));
-            *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-            break;
-        case 3:
-            *out++ = static_cast<unsigned char>(0xE0 | (c >> 12));
-            *out++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-            *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-            break;
-        default:
-            *out++ = static_cast<unsigned char>(0xF0 | (c >> 18));
-            *out++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
-            *out++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-            *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (const wchar_t* p = wide; *p; p += units)
+        out += utf8::encode(code_point(p, units), out);
     *out = '\0';
     return reinterpret_cast<char*>(text);
 }

@@ -3,6 +3,7 @@
 // every script, whatever its code page. Files and pipes get the bytes.
 #include "../system.hpp"
 #include "../utf8.hpp"
+#include "windows.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,9 +15,6 @@
 namespace tarvix::sys {
 
 namespace {
-
-// The C run-time counts in unsigned int, so a larger request goes in parts.
-constexpr std::size_t most_per_call = 1U << 30;
 
 // What each standard descriptor is written to: a console takes UTF-16,
 // and keeps a character cut off at the end of one write for the next.

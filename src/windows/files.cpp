@@ -4,6 +4,7 @@
 // opens; every byte of the input is read as it is.
 #include "../system.hpp"
 #include "../utf8.hpp"
+#include "windows.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,9 +22,6 @@ namespace tarvix::sys {
 
 namespace {
 
-// The C run-time counts in unsigned int, so a larger request goes in parts.
-constexpr std::size_t most_per_call = 1U << 30;
-
 using wide_text = std::unique_ptr<wchar_t, decltype(&std::free)>;
 
 wide_text allocate_wide(std::size_t units)
@@ -31,9 +29,11 @@ wide_text allocate_wide(std::size_t units)
     return {static_cast<wchar_t*>(std::malloc(units * sizeof(wchar_t))), &std::free};
 }
 
-// The UTF-16 of a name that use_utf8_arguments() made (surrogates without
-// their pair included), or null when memory ran out. Each byte gives at most
-// one unit.
+// The UTF-16 of a name that use_utf8_arguments() made, or null when memory
+// ran out. Such a name is UTF-8 but for one thing: a surrogate without its
+// pair, which a Windows name may hold, is encoded as if it were a
+// character (WTF-8), and must come back as that surrogate for the name to
+// open. Each byte gives at most one unit.
 wide_text widen(const char* name)
 {
     wide_text wide = allocate_wide(std::strlen(name) + 1);
@@ -41,13 +41,13 @@ wide_text widen(const char* name)
         return wide;
     wchar_t* out = wide.get();
     for (const auto* p = reinterpret_cast<const unsigned char*>(name); *p;) {
-        const std::size_t length = *p < 0x80 ? 1 : *p < 0xE0 ? 2 : *p < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? *p : *p & (0xFF >> (length + 1));
+        std::size_t length = utf8::sequence_length(*p);
         std::size_t k = 1;
-        for (; k < length && (p[k] & 0xC0) == 0x80; ++k)
-            c = (c << 6) | (p[k] & 0x3F);
-        if (k < length)
-            c = 0xFFFD; // not a name the command line gave: it will not open
+        while (k < length && utf8::is_continuation(p[k]))
+            ++k;
+        const auto byte_at = [p](std::size_t i) { return p[i]; };
+        // Not a name the command line gave: it will not open.
+        const char32_t c = length != 0 && k == length ? utf8::decode(byte_at, length) : 0xFFFD;
         p += k;
         char16_t units[2];
         const std::size_t made = to_utf16(c, units);
@@ -63,12 +63,15 @@ bool starts_with(const wchar_t* text, const wchar_t* prefix)
     return std::wcsncmp(text, prefix, std::wcslen(prefix)) == 0;
 }
 
-// The name to hand CreateFileW, or null when memory ran out. A path whose
-// full form has MAX_PATH characters or more opens only in its verbatim form
-// (\\?\C:\... or \\?\UNC\server\...), which needs no registry setting: a
-// short relative name in a deep folder too, and a C:name one. That form is
-// taken as it stands, so it is made from the full path, with its
-// separators and dots resolved first.
+// The name to hand CreateFileW, or null when memory ran out.
+//
+// Without a registry setting, Windows opens a path of MAX_PATH characters
+// or more only in its verbatim form: \\?\C:\... or \\?\UNC\server\....
+// The length that counts is the full path's, so a short relative name in a
+// deep folder needs that form too, and so does a drive-relative C:name.
+// Windows takes a verbatim path exactly as written, without resolving "."
+// and ".." or turning / into \, so the form is made from the full path,
+// which GetFullPathNameW has resolved.
 wide_text path_to_open(wide_text name)
 {
     // CreateFileW appends nothing, but leave room as the system's limit does.
@@ -133,13 +136,41 @@ int open_input(const char* name)
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        errno = ENOENT;
+        errno = errno_for(GetLastError());
         return -1;
     }
     const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
     if (fd < 0)
         CloseHandle(handle);
     return fd;
+}
+
+int errno_for(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EACCES;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return ENOMEM;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_DIRECTORY:
+        return ENOTDIR;
+    default:
+        return EIO;
+    }
 }
 
 void close_input(int fd)
