@@ -95,9 +95,11 @@ void report_writer::end_text()
     used_ += escaper_.finish(buffer_ + used_);
 }
 
-// The line just ended would make the lines gathered more than one write
-// holds: they go.
-void report_writer::send_gathered()
+// The line just ended cannot join the lines gathered, which would then be
+// more than one write holds, or it is the end of a line cut into pieces:
+// what is gathered goes, and the line starts the next gathering or leaves
+// alone.
+void report_writer::end_gathering()
 {
     if (error_)
         return;

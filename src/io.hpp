@@ -87,7 +87,7 @@ public:
         if (used_ <= most_gathered_ && !line_cut_ && !error_)
             lines_ = used_;
         else
-            send_gathered();
+            end_gathering();
     }
 
     // Writes the whole lines gathered so far; a line not yet ended stays.
@@ -116,7 +116,7 @@ private:
     void put_in_parts(const char* bytes, std::size_t count);
     void escape(const char* bytes, std::size_t count);
     void end_text();
-    void send_gathered();
+    void end_gathering();
     bool make_room();
     bool write_out(const char* from, std::size_t count);
 
