@@ -97,26 +97,17 @@ void report_writer::end_text()
 
 // The line just ended cannot join the lines gathered, which would then be
 // more than one write holds, or it is the end of a line cut into pieces:
-// what is gathered goes, and the line starts the next gathering or leaves
-// alone.
+// what is gathered goes first, and the line then leaves alone or starts the
+// next gathering.
 void report_writer::end_gathering()
 {
-    if (error_)
-        return;
-    const std::size_t line = used_ - lines_;
-    if (line_cut_) {
-        // The rest of a line too long for the buffer: it ends its pieces.
+    send_lines();
+    if (line_cut_ || used_ > most_gathered_) {
+        // Too long to share a write, or the last of its pieces.
         line_cut_ = false;
         write_out(buffer_, used_);
-        used_ = lines_ = 0;
-    } else if (line > most_gathered_) {
-        // Too long to share a write: the lines before it go first.
-        if (write_out(buffer_, lines_))
-            write_out(buffer_ + lines_, line);
-        used_ = lines_ = 0;
+        used_ = 0;
     } else {
-        // It starts the next gathering.
-        send_lines();
         lines_ = used_;
     }
 }

@@ -41,7 +41,7 @@ wide_text widen(const char* name)
         return wide;
     wchar_t* out = wide.get();
     for (const auto* p = reinterpret_cast<const unsigned char*>(name); *p;) {
-        std::size_t length = utf8::sequence_length(*p);
+        const std::size_t length = utf8::sequence_length(*p);
         std::size_t k = 1;
         while (k < length && utf8::is_continuation(p[k]))
             ++k;
