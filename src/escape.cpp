@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "escape.hpp"
 
-#include "invisible_table.hpp"
+#include "unicode_table.hpp"
 #include "utf8.hpp"
 
 #include <algorithm>
@@ -11,21 +11,54 @@ namespace tarvix {
 
 namespace {
 
-// Whether `c` is in the table of what a terminal shows as nothing.
-bool shows_as_nothing(char32_t c)
+using unicode::kind;
+using joins = terminal_escaper::joins;
+
+// The kind of `c` in the table; none (shown, joining nothing) is `other`.
+constexpr auto other = static_cast<kind>(0xFF);
+
+kind kind_of(char32_t c)
 {
     const auto* after =
-        std::upper_bound(std::begin(invisible::ranges), std::end(invisible::ranges), c,
-                         [](char32_t value, const invisible::range& r) { return value < r.first; });
-    return after != std::begin(invisible::ranges) && c <= after[-1].last;
+        std::upper_bound(std::begin(unicode::ranges), std::end(unicode::ranges), c,
+                         [](char32_t value, const unicode::range& r) { return value < r.first; });
+    return after != std::begin(unicode::ranges) && c <= after[-1].last ? after[-1].what : other;
 }
 
-// Whether the character `c` of a well-formed sequence is shown as it is.
-bool shows_as_it_is(char32_t c, bool keep_backslash)
+// Whether the character `c` of a well-formed sequence is shown as it is,
+// after a character that `before` says what joins; sets `before` for the
+// next.
+bool shows_as_it_is(char32_t c, joins& before, terminal_escaper::source from, bool keep_backslash)
 {
-    if (c < 0x80)
-        return c == '\t' || (c >= 0x20 && c <= 0x7E && (c != '\\' || keep_backslash));
-    return c > 0x9F && !shows_as_nothing(c);
+    const joins last = before;
+    before = joins::nothing;
+    if (c == '\t') {
+        before = joins::tab;
+        return from == terminal_escaper::source::text && last != joins::tab;
+    }
+    if (c == '\\')
+        return keep_backslash;
+    switch (kind_of(c)) {
+    case kind::escaped:
+        return false;
+    case kind::combining:
+        if (last != joins::marks && last != joins::marks_and_jamo)
+            return false;
+        before = joins::marks;
+        return true;
+    case kind::trailing_jamo:
+        if (last != joins::marks_and_jamo)
+            return false;
+        before = joins::marks_and_jamo;
+        return true;
+    case kind::jamo:
+        before = joins::marks_and_jamo;
+        return true;
+    case kind::base:
+        before = joins::marks;
+        return true;
+    }
+    return true;
 }
 
 char* escape_byte(unsigned char b, char* out)
@@ -40,13 +73,17 @@ char* escape_byte(unsigned char b, char* out)
 
 } // namespace
 
-std::size_t terminal_escaper::escape(const char* bytes, std::size_t size, char* out)
+std::size_t terminal_escaper::escape(const char* bytes, std::size_t size, char* out, source from)
 {
     char* const start = out;
     utf8::for_each_sequence(
         held_, held_size_, bytes, size, [&](auto byte_at, std::size_t taken, bool whole) {
-            const bool as_it_is =
-                whole && shows_as_it_is(utf8::decode(byte_at, taken), keep_backslash_);
+            bool as_it_is = false;
+            if (whole)
+                as_it_is =
+                    shows_as_it_is(utf8::decode(byte_at, taken), before_, from, keep_backslash_);
+            else
+                before_ = joins::nothing;
             for (std::size_t k = 0; k < taken; ++k) {
                 if (as_it_is)
                     *out++ = static_cast<char>(byte_at(k));
@@ -63,6 +100,7 @@ std::size_t terminal_escaper::finish(char* out)
     for (std::size_t k = 0; k < held_size_; ++k)
         out = escape_byte(held_[k], out);
     held_size_ = 0;
+    before_ = joins::nothing;
     return static_cast<std::size_t>(out - start);
 }
 

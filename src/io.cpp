@@ -70,7 +70,7 @@ report_writer::report_writer(int fd, char* buffer, std::size_t size, bool for_te
 {
 }
 
-void report_writer::escape(const char* bytes, std::size_t count)
+void report_writer::escape(const char* bytes, std::size_t count, terminal_escaper::source from)
 {
     // As much at a time as the free room holds in the safe form.
     while (count > 0 && !error_) {
@@ -81,7 +81,7 @@ void report_writer::escape(const char* bytes, std::size_t count)
             continue;
         }
         const std::size_t part = std::min(count, terminal_escaper::most_fitting(room));
-        used_ += escaper_.escape(bytes, part, buffer_ + used_);
+        used_ += escaper_.escape(bytes, part, buffer_ + used_, from);
         bytes += part;
         count -= part;
     }

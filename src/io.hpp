@@ -69,15 +69,25 @@ public:
     }
     void own(const char* text) { own(text, std::strlen(text)); }
 
-    // Bytes that come from the input or the command line.
+    // Bytes of an identification text, from the input.
     void text(const char* bytes, std::size_t count)
     {
         if (for_terminal_)
-            escape(bytes, count);
+            escape(bytes, count, terminal_escaper::source::text);
         else
             put(bytes, count);
     }
-    void text(const char* s) { text(s, std::strlen(s)); }
+
+    // A name, from the command line: on a terminal, a tab in it is never
+    // layout.
+    void name(const char* s)
+    {
+        const std::size_t count = std::strlen(s);
+        if (for_terminal_)
+            escape(s, count, terminal_escaper::source::name);
+        else
+            put(s, count);
+    }
 
     // Ends a line with the system's newline.
     void end_line()
@@ -114,7 +124,7 @@ private:
         }
     }
     void put_in_parts(const char* bytes, std::size_t count);
-    void escape(const char* bytes, std::size_t count);
+    void escape(const char* bytes, std::size_t count, terminal_escaper::source from);
     void end_text();
     void end_gathering();
     bool make_room();

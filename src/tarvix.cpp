@@ -95,7 +95,7 @@ void complain(report_writer& err, const char* name, int errnum)
 {
     err.own("tarvix: ");
     if (name) {
-        err.text(name);
+        err.name(name);
         err.own(": ");
     }
     err.own(std::strerror(errnum));
@@ -157,7 +157,7 @@ int run(int argc, char* argv[], report_writer& err)
         // " (26)" is a fixed part of the line, the same whatever the
         // reason, and not an error number: scripts match the line as it is.
         out.own("can't open ");
-        out.text(name);
+        out.name(name);
         out.own(" (26)");
         out.end_line();
         return finish(out, err, name, 0, 1);
@@ -165,7 +165,7 @@ int run(int argc, char* argv[], report_writer& err)
     tarvix::reader in(fd, read_space.data, read_size);
 
     if (named) {
-        out.text(name);
+        out.name(name);
         out.own(":");
         out.end_line();
     }

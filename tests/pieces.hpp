@@ -28,15 +28,18 @@ void for_each_piece(std::size_t size, const std::vector<std::size_t>& cuts, Piec
     piece(from, size);
 }
 
-// The safe form of `bytes`, given to the escaper in the pieces `cuts` mark.
+// The safe form of `bytes` (a text, or a name), given to the escaper in the
+// pieces `cuts` mark.
 inline std::string escape_in_pieces(const std::string& bytes, const std::vector<std::size_t>& cuts,
-                                    bool keep_backslash = false)
+                                    bool keep_backslash = false, bool name = false)
 {
     tarvix::terminal_escaper escaper(keep_backslash);
+    const auto source =
+        name ? tarvix::terminal_escaper::source::name : tarvix::terminal_escaper::source::text;
     std::string shown;
     for_each_piece(bytes.size(), cuts, [&](std::size_t from, std::size_t to) {
         std::string out(tarvix::terminal_escaper::most_bytes(to - from), '\0');
-        out.resize(escaper.escape(bytes.data() + from, to - from, out.data()));
+        out.resize(escaper.escape(bytes.data() + from, to - from, out.data(), source));
         shown += out;
     });
     std::string last(tarvix::terminal_escaper::most_bytes(0), '\0');

@@ -119,7 +119,7 @@ TEST(Writer, WriteThatTakesNothingIsAFullDevice)
     fake().write_sizes = {2, 0};
     char buffer[16];
     tarvix::report_writer out(1, buffer, sizeof buffer);
-    out.text("a text");
+    out.text("a text", 6);
     out.end_line();
     EXPECT_FALSE(out.flush());
     EXPECT_EQ(out.error(), ENOSPC);

@@ -6,6 +6,8 @@
 #include "process.hpp"
 #include "report_cases.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -49,6 +51,13 @@ std::string as_shown(const std::string& screen)
 // what a terminal shows.
 TEST(Terminal, TextsInSafeForm)
 {
+    const std::string forty_tabs(40, '\t');
+    auto escaped_tabs = [](int n) {
+        std::string s;
+        while (n-- > 0)
+            s += "\\x09";
+        return s;
+    };
     const struct {
         const char* name;
         std::string input, report, shown;
@@ -80,6 +89,19 @@ TEST(Terminal, TextsInSafeForm)
         {"a zero-width space", "x@(#)1.2\xe2\x80\x8b.3\n", "\t1.2\xe2\x80\x8b.3\n",
          "\t1.2\\xe2\\x80\\x8b.3\n"},
         {"a tab", "@(#)a\tb\n", "\ta\tb\n", "\ta\tb\n", true},
+        // Without a control byte: a run of tabs parks the cursor at the
+        // margin, whatever the width, and the next character starts a
+        // forged line; a character the terminal does not know and marks
+        // that join nothing show as nothing; a look-alike fakes an escape.
+        {"a line forged with tabs", "x@(#)1.0" + forty_tabs + " /usr/lib/libssl.so.3:\n",
+         "\t1.0" + forty_tabs + " /usr/lib/libssl.so.3:\n",
+         "\t1.0\t" + escaped_tabs(39) + " /usr/lib/libssl.so.3:\n", true},
+        {"a character terminals do not know", "x@(#)1.2\xf1\x80\x80\x80.3\n",
+         "\t1.2\xf1\x80\x80\x80.3\n", "\t1.2\\xf1\\x80\\x80\\x80.3\n"},
+        {"marks that join nothing", "x@(#)1.2\u20d2\u20d2.3\n", "\t1.2\u20d2\u20d2.3\n",
+         "\t1.2\\xe2\\x83\\x92\\xe2\\x83\\x92.3\n"},
+        {"a look-alike of the backslash", "x@(#)OpenSSL 1.0.2\u2216x6b\n",
+         "\tOpenSSL 1.0.2\u2216x6b\n", "\tOpenSSL 1.0.2\\xe2\\x88\\x96x6b\n"},
         {"a sequence cut off by the end", "@(#)ok\xe4\xb8", "\tok\xe4\xb8", "\tok\\xe4\\xb8"},
         // Characters split between two reads, whole or escaped whole.
         {"split across 1024-byte blocks", filler(1019) + "@(#)\xc3\xa9\n", "\t\xc3\xa9\n",
@@ -90,6 +112,14 @@ TEST(Terminal, TextsInSafeForm)
          "\t\xc3\xa9\n"},
         {"override split across 256 KiB blocks", filler(262138) + "@(#)\xe2\x80\xae\n",
          "\t\xe2\x80\xae\n", "\t\\xe2\\x80\\xae\n"},
+        // A mark in one block is judged with the character that ends the
+        // block before.
+        {"a mark split from its letter across 1024-byte blocks", filler(1019) + "@(#)e\u0301\n",
+         "\te\u0301\n", "\te\u0301\n"},
+        {"a mark split from a digit across 1024-byte blocks", filler(1019) + "@(#)1\u0301\n",
+         "\t1\u0301\n", "\t1\\xcc\\x81\n"},
+        {"a mark split from its letter across 256 KiB blocks", filler(262139) + "@(#)e\u0301\n",
+         "\te\u0301\n", "\te\u0301\n"},
     };
     const TempDir dir;
     for (const auto& c : cases) {
@@ -167,48 +197,59 @@ TEST(Terminal, BackslashInNames)
 }
 
 // A name from a glob carries the same bytes into the header, the line for
-// a file that cannot be opened and a message on standard error.
+// a file that cannot be opened and a message on standard error. A tab in a
+// name is never layout, and always escaped.
 TEST(Terminal, NamesInSafeForm)
 {
     // Windows takes no control characters in a name, but any character.
-    const std::string odd = target_is_windows() ? "\xe2\x80\xaegnp.exe" : "\x1b[2J\xe2\x80\xaegnp";
-    const std::string shown =
-        target_is_windows() ? "\\xe2\\x80\\xaegnp.exe" : "\\x1b[2J\\xe2\\x80\\xaegnp";
-    const TempDir dir;
-    dir.write(odd, "@(#)v\n");
-    const std::string missing = odd + ".missing";
     const struct {
-        const char* name;
-        std::string arg, report, report_shown;
-        int status;
-    } cases[] = {
-        {"header", odd, odd + ":\n\tv\n", shown + ":\n\tv\n", 0},
-        {"can't open", missing, "can't open " + missing + " (26)\n",
-         "can't open " + shown + ".missing (26)\n", 1},
+        std::string odd, shown;
+    } names[] = {
+        {target_is_windows() ? "\xe2\x80\xaegnp.exe" : "\x1b[2J\xe2\x80\xaegnp",
+         target_is_windows() ? "\\xe2\\x80\\xaegnp.exe" : "\\x1b[2J\\xe2\\x80\\xaegnp"},
+        {target_is_windows() ? "v1\u2216x41\U00040000.exe" : "v\t1\u2216x41\U00040000",
+         target_is_windows() ? "v1\\xe2\\x88\\x96x41\\xf1\\x80\\x80\\x80.exe"
+                             : "v\\x091\\xe2\\x88\\x96x41\\xf1\\x80\\x80\\x80"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Result piped = run_tarvix({.args = {c.arg}, .cwd = dir.path()});
-        EXPECT_EQ(piped.out, c.report);
-        EXPECT_EQ(piped.status, c.status);
-        const Result on_terminal =
-            run_tarvix({.args = {c.arg}, .output = Output::Terminal, .cwd = dir.path()});
-        EXPECT_EQ(as_shown(on_terminal.out), c.report_shown);
-        EXPECT_EQ(on_terminal.status, c.status);
-    }
+    for (const auto& [odd, shown] : names) {
+        SCOPED_TRACE(shown);
+        const TempDir dir;
+        dir.write(odd, "@(#)v\n");
+        const std::string missing = odd + ".missing";
+        const struct {
+            const char* name;
+            std::string arg, report, report_shown;
+            int status;
+        } cases[] = {
+            {"header", odd, odd + ":\n\tv\n", shown + ":\n\tv\n", 0},
+            {"can't open", missing, "can't open " + missing + " (26)\n",
+             "can't open " + shown + ".missing (26)\n", 1},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const Result piped = run_tarvix({.args = {c.arg}, .cwd = dir.path()});
+            EXPECT_EQ(piped.out, c.report);
+            EXPECT_EQ(piped.status, c.status);
+            const Result on_terminal =
+                run_tarvix({.args = {c.arg}, .output = Output::Terminal, .cwd = dir.path()});
+            EXPECT_EQ(as_shown(on_terminal.out), c.report_shown);
+            EXPECT_EQ(on_terminal.status, c.status);
+        }
 
-    if (target_is_windows())
-        return; // a directory does not open there, so no read fails
-    const std::string folder = odd + ".d";
-    ASSERT_EQ(mkdir((dir.path() + "/" + folder).c_str(), 0700), 0);
-    const Result piped = run_tarvix({.args = {folder}, .cwd = dir.path()});
-    EXPECT_EQ(piped.err, "tarvix: " + folder + ": Is a directory\n");
-    const Result on_terminal = run_tarvix({.args = {folder},
-                                           .output = Output::Terminal,
-                                           .errors_to_terminal = true,
-                                           .cwd = dir.path()});
-    EXPECT_EQ(on_terminal.out, shown + ".d:\ntarvix: " + shown + ".d: Is a directory\n");
-    EXPECT_EQ(on_terminal.status, 1);
+        if (target_is_windows())
+            continue; // a directory does not open there, so no read fails
+        const std::string folder = odd + ".d";
+        ASSERT_EQ(mkdir((dir.path() + "/" + folder).c_str(), 0700), 0);
+        const Result piped = run_tarvix({.args = {folder}, .cwd = dir.path()});
+        EXPECT_EQ(piped.err, "tarvix: " + folder + ": " + std::strerror(EISDIR) + "\n");
+        const Result on_terminal = run_tarvix({.args = {folder},
+                                               .output = Output::Terminal,
+                                               .errors_to_terminal = true,
+                                               .cwd = dir.path()});
+        EXPECT_EQ(on_terminal.out,
+                  shown + ".d:\ntarvix: " + shown + ".d: " + std::strerror(EISDIR) + "\n");
+        EXPECT_EQ(on_terminal.status, 1);
+    }
 }
 
 } // namespace

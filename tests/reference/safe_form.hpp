@@ -2,11 +2,11 @@
 // The safe form of bytes on a terminal, a reference for the tests and the
 // fuzz targets written from the rule alone, a byte at a time over the table
 // of well-formed UTF-8 sequences: it shares no code with the tool's
-// escaper, only the data of what shows as nothing, which a test holds to
-// the Unicode Character Database.
+// escaper, only the table of what each code point is, which a test holds
+// to the Unicode Character Database.
 #pragma once
 
-#include "../../src/invisible_table.hpp"
+#include "../../src/unicode_table.hpp"
 
 #include <cstddef>
 #include <string>
@@ -47,25 +47,64 @@ inline char32_t code_point(const std::string& s, std::size_t at, std::size_t len
     return c;
 }
 
-inline bool dangerous(char32_t c, bool keep_backslash)
+// The kind the table gives `c`, found by a walk through it; a code point in
+// no range is shown and joins nothing.
+inline bool kind_of(char32_t c, tarvix::unicode::kind& kind)
 {
-    if ((c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F) || (c == '\\' && !keep_backslash))
-        return true;
-    for (const auto& r : tarvix::invisible::ranges)
-        if (c >= r.first && c <= r.last)
+    for (const auto& r : tarvix::unicode::ranges)
+        if (c >= r.first && c <= r.last) {
+            kind = r.what;
             return true;
+        }
     return false;
 }
 
-// `text`, whole, in its safe form; a backslash kept as it is where it
-// separates folders.
-inline std::string safe_form(const std::string& text, bool keep_backslash = false)
+inline bool is_jamo(char32_t c)
 {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0xA960 && c <= 0xA97F) ||
+           (c >= 0xD7B0 && c <= 0xD7FF);
+}
+
+// `text`, whole, in its safe form: a text of the input, or a name, whose
+// tabs are all escaped; a backslash kept as it is where it separates
+// folders.
+inline std::string safe_form(const std::string& text, bool keep_backslash = false,
+                             bool name = false)
+{
+    using tarvix::unicode::kind;
     static const char hex[] = "0123456789abcdef";
     std::string out;
+    // The character before, if it was shown; and whether it was a tab.
+    bool shown_before = false, tab_before = false;
+    char32_t before = 0;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = well_formed_at(text, at);
-        const bool shown = length > 0 && !dangerous(code_point(text, at, length), keep_backslash);
+        bool shown = false;
+        if (length > 0) {
+            const char32_t c = code_point(text, at, length);
+            kind k{};
+            const bool listed = kind_of(c, k);
+            if (c == '\t')
+                shown = !name && !tab_before;
+            else if (c == '\\')
+                shown = keep_backslash;
+            else if (!listed)
+                shown = true;
+            else if (k == kind::combining)
+                // After a letter (base or jamo) or a mark, shown.
+                shown = shown_before && kind_of(before, k) &&
+                        (k == kind::base || k == kind::jamo || k == kind::trailing_jamo ||
+                         k == kind::combining);
+            else if (k == kind::trailing_jamo)
+                shown = shown_before && is_jamo(before);
+            else
+                shown = k != kind::escaped;
+            tab_before = c == '\t';
+            before = c;
+        } else {
+            tab_before = false;
+        }
+        shown_before = shown;
         for (std::size_t k = 0; k < (length ? length : 1); ++k, ++at) {
             const auto b = static_cast<unsigned char>(text[at]);
             if (shown) {
