@@ -257,9 +257,19 @@ check_rpm() {
     exit 1
   fi
   [ -z "$odd" ] || { echo "rpmlint $rpm says more than the README explains:"; echo "$odd"; exit 1; }
+  # Not relocatable: everything goes where the package says.
+  ! rpm -qpi "$rpm" | grep -E '^Relocations *: *[^(]' >/dev/null ||
+    { echo "$rpm is relocatable"; exit 1; }
   local root=$tmp/rpm-root-$arch
   mkdir -p "$root"
   rpm --root "$root" --initdb
+  local moved
+  if moved=$(rpm --root "$root" --ignorearch --prefix /opt/tarvix -i "$rpm" 2>&1); then
+    echo "$rpm installs under another prefix"
+    exit 1
+  fi
+  grep 'is not relocatable' <<<"$moved" >/dev/null ||
+    { echo "rpm --prefix refused $rpm for another reason: $moved"; exit 1; }
   rpm --root "$root" --ignorearch -i "$rpm" 2>/dev/null
   check_self_report "$root/usr/bin/tarvix" "$@"
   echo "$rpm installs into an empty root, and its tool reports itself"

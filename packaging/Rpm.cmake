@@ -57,6 +57,10 @@ set(CPACK_RPM_PACKAGE_VENDOR "${CPACK_PACKAGE_VENDOR}")
 # A static tool needs no library, and provides none: rpmbuild would
 # otherwise require rtld(GNU_HASH), which an empty root lacks.
 set(CPACK_RPM_PACKAGE_AUTOREQPROV no)
+# Not relocatable: the licences and the page belong where the distribution
+# keeps them. CPackRPM makes a package relocatable when either of these is
+# on, and CPack's default for the first is on.
+set(CPACK_PACKAGE_RELOCATABLE OFF)
 set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
 # Folders that belong to the system, not to this package.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "elf.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <elf.h>
 #include <fstream>
@@ -40,14 +41,44 @@ ElfFacts elf_facts(const std::string& program)
     const uint64_t phoff = wide ? number(header, 32, 8, big) : number(header, 28, 4, big);
     const uint64_t phentsize = number(header, wide ? 54 : 42, 2, big);
     const uint64_t phnum = number(header, wide ? 56 : 44, 2, big);
-    for (uint64_t i = 0; i < phnum; ++i) {
-        std::string segment(4, '\0');
+    // Reads `size` bytes at `offset` of the file (fewer where it ends).
+    auto read_at = [&](uint64_t offset, uint64_t size) {
+        std::string bytes(static_cast<size_t>(std::min<uint64_t>(size, 1 << 20)), '\0');
         file.clear();
-        file.seekg(static_cast<std::streamoff>(phoff + i * phentsize));
-        if (!file.read(segment.data(), 4))
+        file.seekg(static_cast<std::streamoff>(offset));
+        file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<size_t>(file.gcount()));
+        return bytes;
+    };
+    for (uint64_t i = 0; i < phnum; ++i) {
+        const std::string segment = read_at(phoff + i * phentsize, phentsize);
+        if (segment.size() < (wide ? 48U : 32U))
             break;
-        if (number(segment, 0, 4, big) == PT_INTERP)
+        // p_offset, p_filesz and p_align, where each class keeps them.
+        const uint64_t offset = wide ? number(segment, 8, 8, big) : number(segment, 4, 4, big);
+        const uint64_t size = wide ? number(segment, 32, 8, big) : number(segment, 16, 4, big);
+        const uint64_t align = wide ? number(segment, 48, 8, big) : number(segment, 28, 4, big);
+        const uint64_t type = number(segment, 0, 4, big);
+        if (type == PT_INTERP) {
             facts.interpreted = true;
+            const std::string path = read_at(offset, size);
+            facts.interpreter = path.substr(0, path.find('\0'));
+        } else if (type == PT_NOTE) {
+            // Each note: the sizes of its name and description, its type,
+            // then the name and the description, each padded to the
+            // segment's alignment.
+            const std::string notes = read_at(offset, size);
+            const uint64_t pad = align == 8 ? 8 : 4;
+            auto padded = [pad](uint64_t n) { return (n + pad - 1) / pad * pad; };
+            for (uint64_t at = 0; at + 12 <= notes.size();) {
+                const uint64_t name_size = number(notes, at, 4, big);
+                const uint64_t desc_size = number(notes, at + 4, 4, big);
+                if (number(notes, at + 8, 4, big) == NT_GNU_ABI_TAG && name_size == 4 &&
+                    notes.compare(at + 12, 4, std::string("GNU\0", 4)) == 0)
+                    facts.gnu_abi_tag = true;
+                at += 12 + padded(name_size) + padded(desc_size);
+            }
+        }
     }
     return facts;
 }
@@ -55,6 +86,21 @@ ElfFacts elf_facts(const std::string& program)
 bool is_dynamically_linked(const std::string& program)
 {
     return elf_facts(program).interpreted;
+}
+
+bool uses_our_c_library(const std::string& program)
+{
+    static const ElfFacts own = elf_facts("/proc/self/exe");
+    const ElfFacts tool = elf_facts(program);
+    if (tool.machine == -1)
+        return false;
+    if (tool.interpreted)
+        return own.interpreted && tool.interpreter == own.interpreter;
+#ifdef __GLIBC__
+    return tool.gnu_abi_tag;
+#else
+    return false;
+#endif
 }
 
 bool runs_under_emulation(const std::string& program)

@@ -5,8 +5,10 @@
 #include "elf.hpp"
 #include "process.hpp"
 
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <iostream>
 
 using namespace tarvix_test;
 
@@ -26,7 +28,7 @@ TEST(ReadFault, DirectoryNamedOnCommandLine)
         EXPECT_EQ(r.err, "");
     } else {
         EXPECT_EQ(r.out, dir.path() + ":\n");
-        EXPECT_EQ(r.err, "tarvix: " + dir.path() + ": Is a directory\n");
+        expect_complaint(r.err, "tarvix: " + dir.path() + ": ", EISDIR);
     }
     EXPECT_EQ(r.status, 1);
 }
@@ -39,7 +41,7 @@ TEST(ReadFault, FileWhoseReadFails)
     const Result r = run_tarvix({.args = {"/proc/self/mem"}, .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
     EXPECT_EQ(r.out, "/proc/self/mem:\n");
-    EXPECT_EQ(r.err, "tarvix: /proc/self/mem: Input/output error\n");
+    expect_complaint(r.err, "tarvix: /proc/self/mem: ", EIO);
     EXPECT_EQ(r.status, 1);
 }
 
@@ -49,13 +51,17 @@ TEST(ReadFault, StandardInputClosedOrUnreadable)
     const struct {
         const char* name;
         Launch how;
-        const char* reason;
+        int reason;
     } cases[] = {
-        {"closed", {.input = Input::Closed}, "Bad file descriptor"},
-        {"directory", {.input = Input::Path, .input_path = dir.path()}, "Is a directory"},
+        {"closed", {.input = Input::Closed}, EBADF},
+        {"directory", {.input = Input::Path, .input_path = dir.path()}, EISDIR},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.how.input == Input::Closed && preload_in_the_way()) {
+            std::cout << c.name << ": skipped: " << preload_in_the_way() << "\n";
+            continue;
+        }
         Launch how = c.how;
         how.timeout_seconds = bound;
         const Result r = run_tarvix(how);
@@ -90,7 +96,7 @@ TEST(ReadFault, FailureAfterDataKeepsWhatWasRead)
             run_tarvix({.input = Input::Stalled, .data = c.data, .timeout_seconds = bound});
         ASSERT_FALSE(r.timed_out);
         EXPECT_EQ(r.out, c.report);
-        EXPECT_EQ(r.err, "tarvix: standard input: Resource temporarily unavailable\n");
+        expect_complaint(r.err, "tarvix: standard input: ", EAGAIN);
         EXPECT_EQ(r.status, 1);
     }
 }
@@ -102,28 +108,30 @@ TEST(WriteFault, FullDiskOrClosedOutput)
     const struct {
         const char* name;
         Launch how;
-        const char* reason;
+        int reason;
     } cases[] = {
         // /dev/zero never ends: a tool that went on reading would hang.
         {"header to full disk",
          {.args = {"/dev/zero"}, .output = Output::Path, .output_path = "/dev/full"},
-         "No space left on device"},
+         ENOSPC},
         {"text from stdin to full disk",
          {.data = "@(#)one\n", .output = Output::Path, .output_path = "/dev/full"},
-         "No space left on device"},
+         ENOSPC},
         {"text cut off by the end",
          {.data = "@(#)one", .output = Output::Path, .output_path = "/dev/full"},
-         "No space left on device"},
+         ENOSPC},
         {"open failure line to full disk",
          {.args = {dir.path() + "/missing"}, .output = Output::Path, .output_path = "/dev/full"},
-         "No space left on device"},
-        {"closed output", {.args = {texts}, .output = Output::Closed}, "Bad file descriptor"},
-        {"closed output, stdin",
-         {.data = "@(#)one\n", .output = Output::Closed},
-         "Bad file descriptor"},
+         ENOSPC},
+        {"closed output", {.args = {texts}, .output = Output::Closed}, EBADF},
+        {"closed output, stdin", {.data = "@(#)one\n", .output = Output::Closed}, EBADF},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.how.output == Output::Closed && preload_in_the_way()) {
+            std::cout << c.name << ": skipped: " << preload_in_the_way() << "\n";
+            continue;
+        }
         Launch how = c.how;
         how.timeout_seconds = bound;
         const Result r = run_tarvix(how);
@@ -135,6 +143,8 @@ TEST(WriteFault, FullDiskOrClosedOutput)
 
 TEST(WriteFault, NothingToWriteSucceedsWithOutputClosed)
 {
+    if (const char* why = preload_in_the_way())
+        GTEST_SKIP() << why;
     const Result r = run_tarvix(
         {.data = "no identification here\n", .output = Output::Closed, .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
@@ -155,6 +165,8 @@ TEST(MemoryFault, OutOfMemoryIsReportedNotAborted)
     if (runs_under_emulation(tarvix_path()))
         GTEST_SKIP() << "the tool runs under an emulator, which needs more address space itself "
                         "than the limits here leave it: the limit would test the emulator";
+    if (const char* why = preload_in_the_way())
+        GTEST_SKIP() << why;
     const TempDir dir;
     const std::string file = dir.write("texts", "@(#)one\n");
     const auto limited = [&](long kib) {
@@ -177,11 +189,17 @@ TEST(MemoryFault, OutOfMemoryIsReportedNotAborted)
     int reported = 0;
     for (; kib > 0; kib -= 4, ++reported) {
         const Result r = limited(kib);
-        if (r.status != 1 || r.err != "tarvix: Cannot allocate memory\n")
+        if (r.status != 1 || !is_complaint(r.err, "tarvix: ", ENOMEM))
             break;
         EXPECT_EQ(r.out, "");
     }
     EXPECT_GT(reported, 0) << "no limit left the tool short of memory after it started";
+
+    // How a program fails that cannot start is its C library's loader's
+    // business, and these bounds are glibc's.
+    if (!uses_our_c_library(tarvix_path()))
+        GTEST_SKIP() << "the tool runs on another C library than these tests: how it fails to "
+                        "start under a tighter limit is its loader's own (the limits above held)";
 
     for (int i = 0; i < 64 && kib > 0; ++i, kib -= 8) {
         SCOPED_TRACE("ulimit -v " + std::to_string(kib));
@@ -219,7 +237,9 @@ TEST(WriteFault, ClosedPipeWithSigpipeIgnored)
     ASSERT_FALSE(r.timed_out);
     EXPECT_EQ(r.out, "\tx\n");
     // The tool's message, then the shell's line.
-    EXPECT_EQ(r.err, "tarvix: write error: Broken pipe\nstatus 1\n");
+    const auto end = r.err.find('\n') + 1;
+    expect_complaint(r.err.substr(0, end), "tarvix: write error: ", EPIPE);
+    EXPECT_EQ(r.err.substr(end), "status 1\n");
 }
 
 } // namespace

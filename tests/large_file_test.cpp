@@ -34,7 +34,7 @@ TEST(LargeFile, TextsBeforeAndPastFourGiB)
 
     const std::string trace = dir.path() + "/trace";
     const Result r = run(
-        "strace", {.args = {"-f", "-o", trace, "-e", "trace=openat,read,close", "-e", "signal=none",
+        "strace", {.args = {"-f", "-o", trace, "-e", "trace=open,openat,read,close", "-e", "signal=none",
                             "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), file},
                    .timeout_seconds = 300});
     ASSERT_FALSE(r.timed_out);
@@ -47,8 +47,10 @@ TEST(LargeFile, TextsBeforeAndPastFourGiB)
     // Reads count while the file is open on its descriptor, and no longer:
     // the number goes to whatever is opened next (a coverage run-time's
     // own files, say).
+    // glibc opens with openat, musl with open.
     std::ifstream lines(trace);
-    const std::regex opened("openat\\(AT_FDCWD, \"" + file + "\", [^)]*\\) = ([0-9]+)");
+    const std::regex opened("(?:openat\\(AT_FDCWD, |open\\()\"" + file +
+                            "\", [^)]*\\) = ([0-9]+)");
     const std::regex read_call("read\\(([0-9]+), .*, ([0-9]+)\\) += ([0-9]+)");
     const std::regex close_call("close\\(([0-9]+)\\)");
     std::string fd;

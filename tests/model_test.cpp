@@ -5,6 +5,7 @@
 #include "process.hpp"
 #include "reference/report.hpp"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -129,6 +130,9 @@ TEST(Model, ReadFailingPartWay)
     if (runs_under_emulation(tarvix_path()))
         GTEST_SKIP() << "the library preloaded to make reads fail is built for this machine, "
                         "not for the tool's";
+    if (!uses_our_c_library(tarvix_path()))
+        GTEST_SKIP() << "the library preloaded to make reads fail is built for the C library of "
+                        "these tests, and the tool runs on another";
     const std::string input = random_input(1 << 20, 17);
     const TempDir dir;
     const std::string file = dir.write("random", input);
@@ -149,7 +153,7 @@ TEST(Model, ReadFailingPartWay)
             how.env = failing_reads_after(limit);
             const Result r = run_tarvix(how);
             EXPECT_EQ(difference(r.out, w.header + want), "");
-            EXPECT_EQ(r.err, "tarvix: " + w.name + ": Input/output error\n");
+            expect_complaint(r.err, "tarvix: " + w.name + ": ", EIO);
             EXPECT_EQ(r.status, 1);
         }
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "process.hpp"
 
+#include "elf.hpp"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -395,17 +397,30 @@ Result run_tarvix(const Launch& how)
     return r;
 }
 
-void expect_complaint(const std::string& err, const std::string& prefix, const std::string& reason)
+bool is_complaint(const std::string& err, const std::string& prefix, int errnum)
 {
-    if (!target_is_windows()) {
-        EXPECT_EQ(err, prefix + reason + "\n");
-        return;
-    }
-    // The C run-time of Windows words its reasons its own way: one line that
-    // names what failed and gives some reason.
-    EXPECT_EQ(err.rfind(prefix, 0), 0U) << err;
-    EXPECT_GT(err.size(), prefix.size() + 1) << err;
-    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    if (!target_is_windows() && uses_our_c_library(tarvix_path()))
+        return err == prefix + std::strerror(errnum) + "\n";
+    // Another C library words its reasons its own way: one line that names
+    // what failed and gives some reason.
+    return err.rfind(prefix, 0) == 0 && err.size() > prefix.size() + 1 &&
+           err.find('\n') == err.size() - 1;
+}
+
+void expect_complaint(const std::string& err, const std::string& prefix, int errnum)
+{
+    EXPECT_TRUE(is_complaint(err, prefix, errnum))
+        << "got: " << err << "want: " << prefix << std::strerror(errnum)
+        << (uses_our_c_library(tarvix_path()) ? "" : ", or another C library's words for it");
+}
+
+const char* preload_in_the_way()
+{
+    const char* preload = std::getenv("LD_PRELOAD");
+    if (!preload || !*preload)
+        return nullptr;
+    return "LD_PRELOAD is set: the library preloaded into the tool (libfaketime, say) then "
+           "owns descriptors and memory that the test means to take from it";
 }
 
 std::vector<std::string> failing_reads_after(size_t limit)

@@ -93,9 +93,18 @@ bool target_is_windows();
 // so it cannot pass for the report expected.
 std::string from_target_newlines(const std::string& text);
 
-// Expects `err` to be the one line `prefix` + `reason`; on Windows, whose
-// C run-time words its reasons its own way, `prefix` and any reason.
-void expect_complaint(const std::string& err, const std::string& prefix, const std::string& reason);
+// Whether `err` is the one line `prefix` + the C library's words for
+// `errnum` (strerror's); for a tool on another C library (Windows' C
+// run-time, musl), which words its reasons its own way, `prefix` and any
+// reason. expect_complaint() expects it.
+bool is_complaint(const std::string& err, const std::string& prefix, int errnum);
+void expect_complaint(const std::string& err, const std::string& prefix, int errnum);
+
+// Why a test that closes a standard descriptor of the tool or limits its
+// memory cannot run, or null: a library preloaded into every program
+// (LD_PRELOAD, as reprotest sets for libfaketime) takes a descriptor that
+// lands where the test closed one, and memory of its own.
+const char* preload_in_the_way();
 
 // The environment that makes the tool's reads fail with EIO once `limit`
 // bytes have arrived.

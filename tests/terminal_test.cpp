@@ -7,7 +7,6 @@
 #include "report_cases.hpp"
 
 #include <cerrno>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -241,13 +240,15 @@ TEST(Terminal, NamesInSafeForm)
         const std::string folder = odd + ".d";
         ASSERT_EQ(mkdir((dir.path() + "/" + folder).c_str(), 0700), 0);
         const Result piped = run_tarvix({.args = {folder}, .cwd = dir.path()});
-        EXPECT_EQ(piped.err, "tarvix: " + folder + ": " + std::strerror(EISDIR) + "\n");
+        expect_complaint(piped.err, "tarvix: " + folder + ": ", EISDIR);
         const Result on_terminal = run_tarvix({.args = {folder},
                                                .output = Output::Terminal,
                                                .errors_to_terminal = true,
                                                .cwd = dir.path()});
-        EXPECT_EQ(on_terminal.out,
-                  shown + ".d:\ntarvix: " + shown + ".d: " + std::strerror(EISDIR) + "\n");
+        const std::string header = shown + ".d:\n";
+        EXPECT_EQ(on_terminal.out.substr(0, header.size()), header);
+        expect_complaint(on_terminal.out.substr(header.size()), "tarvix: " + shown + ".d: ",
+                         EISDIR);
         EXPECT_EQ(on_terminal.status, 1);
     }
 }

@@ -1,0 +1,30 @@
+# SPDX-License-Identifier: MIT
+# The tool built against musl, a C library other than the tests' glibc, and
+# the whole suite against it: the tests hold on any C library, and skip only
+# what needs the tests' own (a library preloaded into the tool, the bounds
+# of glibc's loader), saying so.
+source .ci/lib.sh
+test_build
+need musl-tools musl-dev
+# Debian's musl has no C++ headers; the tool needs only header-only C++, so
+# g++'s own serve, given the two things they take from glibc's headers.
+specs=$(dpkg -L musl-dev | grep '/musl-gcc\.specs$')
+gxx=$(g++ -dumpversion)
+triple=$(g++ -dumpmachine)
+printf '%s\n' '#include <locale.h>' '#define __GLIBC_PREREQ(major, minor) 0' \
+  'typedef locale_t __locale_t;' >"$tmp/musl-compat.h"
+rm -rf build-musl
+cmake -S . -B build-musl -DBUILD_TESTING=OFF -DTARVIX_WERROR=ON \
+  -DCMAKE_CXX_FLAGS="-specs=$specs -isystem /usr/include/c++/$gxx -isystem /usr/include/$triple/c++/$gxx -include $tmp/musl-compat.h" >/dev/null
+cmake --build build-musl --parallel "$(nproc)"
+readelf -lW build-musl/tarvix | grep 'interpreter: /lib/ld-musl-' ||
+  { echo "build-musl/tarvix is not a musl program"; readelf -lW build-musl/tarvix; exit 1; }
+check_self_report build-musl/tarvix
+TARVIX_BIN=$PWD/build-musl/tarvix ctest --test-dir build --output-on-failure --parallel "$(nproc)" |
+  tee "$tmp/ctest"
+# Nothing skipped but what needs glibc or Windows, as the native run skips.
+sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (Skipped)$/\1/p' "$tmp/ctest" | sort >"$tmp/skipped"
+printf '%s\n' MemoryFault.OutOfMemoryIsReportedNotAborted Model.ReadFailingPartWay \
+  Names.OpenInAnyScriptWithoutTheManifest Names.ShortNameOfALongPathOpensVerbatim |
+  diff - "$tmp/skipped" || { echo "the suite against musl skipped other tests"; exit 1; }
+echo "the suite passes against musl"
