@@ -140,8 +140,35 @@ lint_deb() {
 # What every Linux release archive holds, below its top folder.
 release_names() {
   printf '%s\n' LICENSE README.md THIRD-PARTY bin/ bin/tarvix licenses/ licenses/GPL-3 \
-    licenses/LGPL-2.1 licenses/gcc.copyright licenses/glibc.copyright share/ share/man/ \
+    licenses/LGPL-2.1 licenses/Unicode-DFS-2015 licenses/gcc.copyright licenses/glibc.copyright \
+    share/ share/man/ \
     share/man/man1/ share/man/man1/tarvix.1 | sort
+}
+
+# The THIRD-PARTY file $1 of a static release names the Debian packages
+# that the compiler $2 took the libraries $3... from, at their versions, and
+# for each the snapshot address of its source: of the version the package's
+# begins with (a cross or binNMU package adds to its source's version).
+check_third_party() {
+  local notice=$1 cxx=$2 lib archive package version source_version found
+  shift 2
+  for lib in "$@"; do
+    archive=$(readlink -f "$("$cxx" -print-file-name="$lib.a")")
+    package=$(dpkg -S "$archive" | cut -d: -f1)
+    version=$(dpkg-query -W -f='${Version}' "$package")
+    grep -F "$package $version" "$notice" >/dev/null ||
+      { echo "$notice does not name $package $version, which $lib.a came from"; exit 1; }
+    found=no
+    while read -r source_version; do
+      source_version=${source_version//%2B/+}
+      source_version=${source_version//%3A/:}
+      [[ $version == "$source_version"* ]] || continue
+      grep -Ex '(cross[0-9]+|\+b[0-9]+|\+[0-9.]+(\+b[0-9]+)?)?' <<<"${version#"$source_version"}" >/dev/null &&
+        found=yes
+    done < <(sed -n 's#^ *https://snapshot\.debian\.org/package/[^/]*/\([^/]*\)/$#\1#p' "$notice")
+    [ "$found" = yes ] || { echo "$notice gives no source of $package $version"; exit 1; }
+  done
+  echo "$notice names the packages linked in and their sources"
 }
 
 # Checks the static release that cpack made in $1 for the machine $2 (as
@@ -169,6 +196,8 @@ check_release() {
   grep -qE 'statically linked|static-pie linked' "$tmp/$arch.file" ||
     { echo "$tool is not statically linked"; exit 1; }
   check_self_report "$tool" "$@"
+  check_third_party "$tmp/$arch/$name/THIRD-PARTY" \
+    "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")" libc libgcc
   "$@" env TARVIX_BIN="$tool" ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 }
 
@@ -226,7 +255,8 @@ check_rpm() {
   rpm -qp --dump "$rpm" | tee "$tmp/$arch.dump"
   local licences="/usr/share/licenses/tarvix/GPL-3 /usr/share/licenses/tarvix/LGPL-2.1
 /usr/share/licenses/tarvix/LICENSE /usr/share/licenses/tarvix/THIRD-PARTY
-/usr/share/licenses/tarvix/gcc.copyright /usr/share/licenses/tarvix/glibc.copyright"
+/usr/share/licenses/tarvix/Unicode-DFS-2015 /usr/share/licenses/tarvix/gcc.copyright
+/usr/share/licenses/tarvix/glibc.copyright"
   printf '%s\n' /usr/bin/tarvix /usr/share/doc/tarvix /usr/share/doc/tarvix/README.md \
     /usr/share/licenses/tarvix $licences /usr/share/man/man1/tarvix.1.gz |
     diff - <(rpm -qpl "$rpm") || { echo "$rpm holds other files"; exit 1; }

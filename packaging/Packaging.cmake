@@ -52,11 +52,18 @@ if(NOT TARVIX_STATIC AND NOT WIN32)
   tarvix_source_time(tarvix_changelog_date "%a, %d %b %Y %H:%M:%S +0000")
   configure_file(packaging/changelog.in packaging/changelog @ONLY)
   tarvix_gzip(packaging/changelog tarvix_changelog_gz)
+  # The copyright file carries the Unicode licence as the project keeps it,
+  # indented, its blank lines as " .".
+  file(READ LICENSES/Unicode-DFS-2015.txt tarvix_unicode_licence)
+  string(STRIP "${tarvix_unicode_licence}" tarvix_unicode_licence)
+  string(REPLACE "\n\n" "\n.\n" tarvix_unicode_licence "${tarvix_unicode_licence}")
+  string(REPLACE "\n" "\n " tarvix_unicode_licence " ${tarvix_unicode_licence}")
+  configure_file(packaging/copyright.in packaging/copyright @ONLY)
   tarvix_gzip(man/tarvix.1 tarvix_man_gz)
   add_custom_target(packaged_docs ALL DEPENDS ${tarvix_man_gz} ${tarvix_changelog_gz})
   install(FILES ${tarvix_man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
           COMPONENT packaged_docs EXCLUDE_FROM_ALL)
-  install(FILES ${tarvix_changelog_gz} packaging/copyright
+  install(FILES ${tarvix_changelog_gz} ${CMAKE_CURRENT_BINARY_DIR}/packaging/copyright
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME}
           COMPONENT packaged_docs EXCLUDE_FROM_ALL)
   install(FILES packaging/lintian-overrides RENAME ${PROJECT_NAME}
@@ -94,6 +101,7 @@ else()
   endif()
   set(tarvix_linked "")
   set(tarvix_packages "")
+  set(tarvix_sources "")
   set(tarvix_copyright_libc /usr/share/doc/libc6/copyright)
   set(tarvix_copyright_libstdcxx /usr/share/doc/libgcc-s1/copyright)
   find_program(DPKG_QUERY dpkg-query)
@@ -110,12 +118,55 @@ else()
       string(REGEX REPLACE ":.*" "" tarvix_owner "${tarvix_owner}")
     endif()
     if(tarvix_owner)
-      execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${Package} \${Version}" ${tarvix_owner}
-        OUTPUT_VARIABLE tarvix_package ERROR_QUIET)
+      execute_process(COMMAND ${DPKG_QUERY} -W
+        "-f=\${Package} \${Version}|\${Version}|\${source:Package}|\${source:Version}"
+        ${tarvix_owner} OUTPUT_VARIABLE tarvix_package ERROR_QUIET)
+      string(REPLACE "|" ";" tarvix_package "${tarvix_package}")
+      list(GET tarvix_package 1 tarvix_version)
+      list(GET tarvix_package 2 tarvix_source)
+      list(GET tarvix_package 3 tarvix_source_version)
+      list(GET tarvix_package 0 tarvix_package)
       list(APPEND tarvix_packages "${tarvix_package}")
       set(tarvix_copyright_${tarvix_id} /usr/share/doc/${tarvix_owner}/copyright)
+      # The source the library was built from. A cross package comes from a
+      # source of its own (cross-toolchain-base, gcc-12-cross,
+      # gcc-mingw-w64) that builds the native one's source, whose version
+      # its own version begins with.
+      set(tarvix_built_by "")
+      if(tarvix_source MATCHES "^cross-toolchain-base")
+        set(tarvix_built_by "${tarvix_source} ${tarvix_source_version}")
+        set(tarvix_source glibc)
+        string(REGEX REPLACE "cross[0-9]+$" "" tarvix_source_version "${tarvix_version}")
+      elseif(tarvix_source MATCHES "^(gcc-[0-9]+)-cross")
+        set(tarvix_built_by "${tarvix_source} ${tarvix_source_version}")
+        set(tarvix_source ${CMAKE_MATCH_1})
+        string(REGEX REPLACE "cross[0-9]+$" "" tarvix_source_version "${tarvix_version}")
+      elseif(tarvix_source STREQUAL "gcc-mingw-w64")
+        set(tarvix_built_by "${tarvix_source} ${tarvix_source_version}")
+        string(REGEX REPLACE "\\+${tarvix_source_version}(\\+b[0-9]+)?$" ""
+          tarvix_version "${tarvix_version}")
+        string(REGEX MATCH "^[0-9]+" tarvix_source "${tarvix_version}")
+        set(tarvix_source gcc-${tarvix_source})
+        set(tarvix_source_version "${tarvix_version}")
+      endif()
+      # Snapshot's addresses spell the version with + and : escaped.
+      string(REPLACE "+" "%2B" tarvix_url_version "${tarvix_source_version}")
+      string(REPLACE ":" "%3A" tarvix_url_version "${tarvix_url_version}")
+      set(tarvix_line "- ${tarvix_source} ${tarvix_source_version}")
+      if(tarvix_built_by)
+        string(APPEND tarvix_line ", built for this target by Debian's ${tarvix_built_by}")
+      endif()
+      string(APPEND tarvix_line
+        ":\n  https://snapshot.debian.org/package/${tarvix_source}/${tarvix_url_version}/")
+      list(APPEND tarvix_sources "${tarvix_line}")
     endif()
   endforeach()
+  if(tarvix_sources)
+    list(JOIN tarvix_sources "\n" tarvix_third_party_sources)
+  else()
+    set(tarvix_third_party_sources
+      "- those of the C library and the compiler named above, from their projects.")
+  endif()
   # The C library says its own version; GCC's run-time is the compiler's.
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/packaging/libc_version.cpp
     "#include <cstddef>\n"
@@ -178,6 +229,10 @@ else()
   tarvix_notice(TARVIX_NOTICE_LIBC ${tarvix_libc_notice})
   tarvix_notice(TARVIX_NOTICE_LIBSTDCXX gcc.copyright
     "the copyright notice of GCC's run-time libraries")
+  # The table of Unicode character kinds is derived from Unicode's data,
+  # whose licence asks for its notice to go with it.
+  configure_file(LICENSES/Unicode-DFS-2015.txt packaging/licenses/Unicode-DFS-2015 COPYONLY)
+  list(APPEND tarvix_notices ${CMAKE_CURRENT_BINARY_DIR}/packaging/licenses/Unicode-DFS-2015)
   set(CPACK_TARVIX_MISSING_NOTICES "${tarvix_missing_notices}")
   install(FILES README.md LICENSE ${CMAKE_CURRENT_BINARY_DIR}/packaging/THIRD-PARTY
           DESTINATION . COMPONENT release_docs EXCLUDE_FROM_ALL)

@@ -33,10 +33,11 @@ TEST(LargeFile, TextsBeforeAndPastFourGiB)
     }
 
     const std::string trace = dir.path() + "/trace";
-    const Result r = run(
-        "strace", {.args = {"-f", "-o", trace, "-e", "trace=open,openat,read,close", "-e", "signal=none",
-                            "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), file},
-                   .timeout_seconds = 300});
+    const Result r =
+        run("strace",
+            {.args = {"-f", "-o", trace, "-e", "trace=open,openat,read,close", "-e", "signal=none",
+                      "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), file},
+             .timeout_seconds = 300});
     ASSERT_FALSE(r.timed_out);
     EXPECT_EQ(r.out, file + ":\n\tbefore\n\tafter\n");
     EXPECT_EQ(r.err, "");
@@ -49,8 +50,7 @@ TEST(LargeFile, TextsBeforeAndPastFourGiB)
     // own files, say).
     // glibc opens with openat, musl with open.
     std::ifstream lines(trace);
-    const std::regex opened("(?:openat\\(AT_FDCWD, |open\\()\"" + file +
-                            "\", [^)]*\\) = ([0-9]+)");
+    const std::regex opened("(?:openat\\(AT_FDCWD, |open\\()\"" + file + "\", [^)]*\\) = ([0-9]+)");
     const std::regex read_call("read\\(([0-9]+), .*, ([0-9]+)\\) += ([0-9]+)");
     const std::regex close_call("close\\(([0-9]+)\\)");
     std::string fd;

@@ -247,8 +247,8 @@ TEST(Terminal, NamesInSafeForm)
                                                .cwd = dir.path()});
         const std::string header = shown + ".d:\n";
         EXPECT_EQ(on_terminal.out.substr(0, header.size()), header);
-        expect_complaint(on_terminal.out.substr(header.size()), "tarvix: " + shown + ".d: ",
-                         EISDIR);
+        expect_complaint(on_terminal.out.substr(header.size()),
+                         "tarvix: " + shown + ".d: ", EISDIR);
         EXPECT_EQ(on_terminal.status, 1);
     }
 }

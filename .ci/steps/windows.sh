@@ -10,11 +10,12 @@ made=$(cd build-windows && ls ./*.zip)
 [ "$made" = "./$name.zip" ] || { echo "cpack in build-windows made $made, not $name.zip"; exit 1; }
 unzip -Z -l "build-windows/$name.zip"
 unzip -Z1 "build-windows/$name.zip" | sed "s#^$name/##" | grep -v '/$' | sort >"$tmp/windows.names"
-printf '%s\n' LICENSE README.md THIRD-PARTY licenses/GPL-3 licenses/gcc.copyright \
-  licenses/mingw-w64.copyright tarvix.exe | diff - "$tmp/windows.names" ||
+printf '%s\n' LICENSE README.md THIRD-PARTY licenses/GPL-3 licenses/Unicode-DFS-2015 \
+  licenses/gcc.copyright licenses/mingw-w64.copyright tarvix.exe | diff - "$tmp/windows.names" ||
   { echo "$name.zip does not hold what it should"; exit 1; }
 unzip -q "build-windows/$name.zip" -d "$tmp/windows"
 exe=$tmp/windows/$name/tarvix.exe
+check_third_party "$tmp/windows/$name/THIRD-PARTY" x86_64-w64-mingw32-g++-posix libmingwex libgcc
 x86_64-w64-mingw32-objdump -p "$exe" >"$tmp/pe"
 # Only the system's own DLLs: nothing of the compiler's to ship beside it.
 odd=$(sed -n 's/^\tDLL Name: //p' "$tmp/pe" | grep -Evix 'kernel32\.dll|msvcrt\.dll|advapi32\.dll' || true)
