@@ -14,9 +14,8 @@
 # out, for compilers and flags that bring their own. Each flag is tried on
 # this compiler and linker, not assumed; configure says what was left out.
 # Sanitizer builds go without: their run-time does its own checking and
-# does not mix with all of this.
+# does not mix with all of this. How a static tool links is Static.cmake's.
 include(CheckCXXCompilerFlag)
-include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 
 # Appends compile flag `flag` to the list `into` when the compiler takes it.
@@ -44,35 +43,17 @@ function(tarvix_try_link_flag into flag)
   endif()
 endfunction()
 
-# Whether this build optimises, as fortification needs: the last -O of the
-# flags in force, for a single-configuration build. Sets `out`.
-function(tarvix_optimised out)
-  string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
-  string(REGEX MATCHALL "(^| )-O[^ ]*" levels " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
-  list(POP_BACK levels last)
-  if(last AND NOT last MATCHES "-O0$")
-    set(${out} TRUE PARENT_SCOPE)
-  else()
-    set(${out} FALSE PARENT_SCOPE)
-  endif()
-endfunction()
+# The compile flags in force for a single-configuration build: the
+# packager's, then those of the build type.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" tarvix_build_type)
+set(tarvix_flags_in_force "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${tarvix_build_type}}")
 
-# Hardens `target`, and with `static` true links it fully static: as a
-# static PIE when hardened and the toolchain can link one, plainly static
-# otherwise.
-function(tarvix_harden target static)
+# Hardens the targets given: flags for the whole directory, ahead of the
+# packager's; for a static link, position independence as Static.cmake
+# decided (tarvix_static_pie).
+function(tarvix_harden)
   if(CMAKE_CXX_FLAGS MATCHES "-fsanitize" OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    if(static)
-      target_link_options(${target} PRIVATE -static)
-    endif()
     return()
-  endif()
-  if(WIN32)
-    # Windows has no shared C++ run-time to rely on: everything but the
-    # system's own DLLs is linked in.
-    target_link_options(${target} PRIVATE -static)
-  elseif(static AND NOT TARVIX_HARDENING)
-    target_link_options(${target} PRIVATE -static)
   endif()
   if(NOT TARVIX_HARDENING)
     message(STATUS "Hardening: left out (TARVIX_HARDENING is OFF)")
@@ -87,20 +68,10 @@ function(tarvix_harden target static)
     foreach(flag -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
       tarvix_try_link_flag(link ${flag})
     endforeach()
-  elseif(static)
-    # Some C libraries come without the start files of a static PIE (Debian's
-    # armhf glibc has no rcrt1.o): a link test decides.
-    set(CMAKE_REQUIRED_FLAGS -fPIE)
-    set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie)
-    check_cxx_source_compiles("int main() { return 0; }" tarvix_links_static_pie)
-    unset(CMAKE_REQUIRED_FLAGS)
-    unset(CMAKE_REQUIRED_LINK_OPTIONS)
-    if(tarvix_links_static_pie)
+  elseif(TARVIX_STATIC)
+    # A static PIE, where the toolchain links one; else plainly static.
+    if(tarvix_static_pie)
       list(APPEND compile -fPIE)
-      target_link_options(${target} PRIVATE -static-pie)
-    else()
-      message(STATUS "Hardening: the toolchain cannot link a static PIE; linked plainly static")
-      target_link_options(${target} PRIVATE -static)
     endif()
   elseif("${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES "(^| )(-f(no-)?(pie|PIE)|-(no-)?pie|-specs=)")
     # The packager's flags decide. A specs file, as dpkg-buildflags gives
@@ -123,14 +94,17 @@ function(tarvix_harden target static)
   endif()
   # Fortification acts only where the optimiser runs, and a level the
   # packager chose stands.
-  string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
-  if(NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}" MATCHES "_FORTIFY_SOURCE")
+  if(NOT tarvix_flags_in_force MATCHES "_FORTIFY_SOURCE")
     if(tarvix_multi_config)
-      target_compile_options(${target} PRIVATE
-        "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+      foreach(target ${ARGN})
+        target_compile_options(${target} PRIVATE
+          "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+      endforeach()
     else()
-      tarvix_optimised(optimised)
-      if(optimised)
+      # The last -O of the flags in force.
+      string(REGEX MATCHALL "(^| )-O[^ ]*" levels " ${tarvix_flags_in_force}")
+      list(POP_BACK levels last)
+      if(last AND NOT last MATCHES "-O0$")
         list(APPEND compile -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
       else()
         message(STATUS "Hardening: no fortification, as this build does not optimise")

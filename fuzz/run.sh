@@ -5,7 +5,7 @@
 #   fuzz/run.sh             each target for 20 s, as CI does
 #   fuzz/run.sh 3600        each for an hour
 #   fuzz/run.sh 600 scan    only the scan's, for ten minutes
-# Fails on any crash, sanitizer report, difference from the model or hang.
+# Fails on any crash, sanitizer report, difference from the reference or hang.
 # Inputs that find something new go to build-fuzz/corpus-TARGET (kept from
 # run to run); an input that fails is saved as build-fuzz/TARGET-crash-...,
 # and `build-fuzz/TARGET_fuzz FILE` runs it again. Needs clang and
@@ -19,17 +19,18 @@ targets=("$@")
 out=build-fuzz
 mkdir -p "$out"
 
-flags=(-std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
-declare -A sources=(
-  [scan]="fuzz/scan_fuzz.cpp src/scan.cpp src/io.cpp src/escape.cpp tests/fake_system.cpp"
-  [escape]="fuzz/escape_fuzz.cpp src/escape.cpp"
-  [utf8]="fuzz/utf8_fuzz.cpp src/utf8.cpp"
-)
+# The core compiled as the tool compiles it, with the sanitizers and the
+# fuzzer's instrumentation; each target links libFuzzer's entry point.
+cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
+  -DTARVIX_FUZZ=ON \
+  -DCMAKE_CXX_FLAGS="-g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
+  >/dev/null
 for target in "${targets[@]}"; do
-  [ -n "${sources[$target]-}" ] || { echo "fuzz/run.sh: no target $target" >&2; exit 2; }
-  echo "== $target: building"
-  # shellcheck disable=SC2086 # the list of sources
-  clang++ "${flags[@]}" -o "$out/${target}_fuzz" ${sources[$target]}
+  [ -f "fuzz/${target}_fuzz.cpp" ] || { echo "fuzz/run.sh: no target $target" >&2; exit 2; }
+done
+echo "== building ${targets[*]}"
+cmake --build "$out" --parallel "$(nproc)" --target "${targets[@]/%/_fuzz}" >/dev/null
+for target in "${targets[@]}"; do
   mkdir -p "$out/corpus-$target"
   echo "== $target: fuzzing for $seconds s"
   "$out/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \

@@ -68,13 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     tarvix_fake::reset();
     auto& fake = tarvix_fake::fake();
-    // Each read gives up to 1 to 255 bytes, or is interrupted (0); each
-    // write takes 1 to 255 bytes, or is interrupted (-1).
-    for (unsigned n = shape.byte() % 8; n > 0; --n)
-        fake.read_sizes.push_back(shape.byte());
+    // Each read gives up to 1 to 255 bytes, and each write takes 1 to 255,
+    // or is interrupted (a size of 0 here).
+    for (unsigned n = shape.byte() % 8; n > 0; --n) {
+        const unsigned r = shape.byte();
+        fake.read_sizes.push_back(r ? r : tarvix_fake::interrupted);
+    }
     for (unsigned n = shape.byte() % 8; n > 0; --n) {
         const unsigned w = shape.byte();
-        fake.write_sizes.push_back(w ? w : -1);
+        fake.write_sizes.push_back(w ? w : tarvix_fake::interrupted);
     }
     // A list of nothing but interruptions would never end.
     bool reads_progress = fake.read_sizes.empty(), writes_progress = fake.write_sizes.empty();
@@ -104,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         write_buffer - (terminal ? tarvix::terminal_escaper::most_bytes(1) : 0);
     if (fake.write_sizes.empty()) {
         const std::string broken =
-            tarvix_test::broken_writes(fake.taken[1], fake.written[1], gathered, most_whole);
+            reference::broken_writes(fake.taken[1], fake.written[1], gathered, most_whole);
         if (!broken.empty()) {
             std::fprintf(stderr, "%s\n", broken.c_str());
             std::abort();

@@ -165,11 +165,12 @@ bool report_writer::make_room()
 bool report_writer::write_out(const char* from, std::size_t count)
 {
     while (count > 0 && !error_) {
-        const long long put = again_if_interrupted([&] { return sys::write(fd_, from, count); });
-        if (put > 0) {
-            from += put;
-            count -= static_cast<std::size_t>(put);
-        } else if (put == 0) {
+        const long long written =
+            again_if_interrupted([&] { return sys::write(fd_, from, count); });
+        if (written > 0) {
+            from += written;
+            count -= static_cast<std::size_t>(written);
+        } else if (written == 0) {
             // Nothing taken and no reason given: tried again, it would loop
             // for ever. A device that takes no more is full.
             error_ = ENOSPC;

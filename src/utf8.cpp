@@ -25,7 +25,7 @@ std::size_t utf8_decoder::decode(const char* bytes, std::size_t size, char16_t* 
 {
     std::size_t units = 0;
     utf8::for_each_sequence(
-        pending_, pending_size_, bytes, size, [&](auto byte_at, std::size_t taken, bool whole) {
+        held_, held_size_, bytes, size, [&](auto byte_at, std::size_t taken, bool whole) {
             const char32_t c = whole ? utf8::decode(byte_at, taken) : replacement;
             units += to_utf16(c, out + units);
         });
@@ -34,9 +34,9 @@ std::size_t utf8_decoder::decode(const char* bytes, std::size_t size, char16_t* 
 
 std::size_t utf8_decoder::finish(char16_t* out)
 {
-    if (pending_size_ == 0)
+    if (held_size_ == 0)
         return 0;
-    pending_size_ = 0;
+    held_size_ = 0;
     out[0] = replacement;
     return 1;
 }

@@ -147,22 +147,22 @@ std::size_t to_utf16(char32_t c, char16_t* out);
 class utf8_decoder {
 public:
     // The most UTF-16 units that decode() can make from `size` bytes.
-    static constexpr std::size_t most_units(std::size_t size) { return size + pending_most; }
+    static constexpr std::size_t most_units(std::size_t size) { return size + held_most; }
 
     // Appends the UTF-16 of `bytes` (`size` of them) to `out`, which has room
     // for most_units(size); returns the units written. An incomplete sequence
-    // at the end waits for the next call. Each maximal part of an ill-formed
+    // at the end is held for the next call. Each maximal part of an ill-formed
     // sequence becomes one U+FFFD, as the Unicode Standard recommends.
     std::size_t decode(const char* bytes, std::size_t size, char16_t* out);
 
-    // Ends the text: an incomplete sequence still waiting becomes U+FFFD.
+    // Ends the text: an incomplete sequence still held becomes U+FFFD.
     // Returns the units written to `out` (room for one).
     std::size_t finish(char16_t* out);
 
 private:
-    static constexpr std::size_t pending_most = 3;
-    unsigned char pending_[pending_most] = {};
-    std::size_t pending_size_ = 0;
+    static constexpr std::size_t held_most = 3;
+    unsigned char held_[held_most] = {};
+    std::size_t held_size_ = 0;
 };
 
 } // namespace tarvix

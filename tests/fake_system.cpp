@@ -30,11 +30,12 @@ long long read(int, char* into, std::size_t want)
     auto& f = fake();
     std::size_t most = want;
     if (!f.read_sizes.empty()) {
-        most = f.read_sizes[f.reads++ % f.read_sizes.size()];
-        if (most == 0) {
+        const long long size = f.read_sizes[f.reads++ % f.read_sizes.size()];
+        if (size == tarvix_fake::interrupted) {
             errno = EINTR;
             return -1;
         }
+        most = static_cast<std::size_t>(size);
     }
     const std::size_t left = f.input.size() - f.read_at;
     if (left == 0 && f.read_failure) {
@@ -57,7 +58,7 @@ long long write(int fd, const char* from, std::size_t count)
     std::size_t n = std::min(count, f.write_room);
     if (!f.write_sizes.empty()) {
         const long long most = f.write_sizes[f.writes++ % f.write_sizes.size()];
-        if (most < 0) {
+        if (most == tarvix_fake::interrupted) {
             errno = EINTR;
             return -1;
         }
@@ -73,32 +74,8 @@ const std::size_t pipe_buf = 4096;
 
 void flush_console(int) {}
 
-bool is_terminal(int)
-{
-    return fake().terminal;
-}
-
 const char newline[] = "\n";
 const std::size_t newline_size = 1;
 const bool backslash_separates_folders = false;
-
-void use_binary_mode() {}
-
-bool use_utf8_arguments(int&, char**&)
-{
-    return true;
-}
-
-int open_input(const char*)
-{
-    return 3;
-}
-
-void close_input(int) {}
-
-bool is_regular_file(int)
-{
-    return false;
-}
 
 } // namespace tarvix::sys

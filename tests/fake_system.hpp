@@ -11,29 +11,30 @@
 
 namespace tarvix_fake {
 
+// In read_sizes and write_sizes: the call is interrupted by a signal.
+constexpr long long interrupted = -1;
+
 struct system_state {
     // Reading: `input` from `read_at` on, at most read_sizes[i] bytes by read
-    // call i (cycled; 0 means interrupted by a signal). Once it is all read,
-    // a read gives the end, or fails with `read_failure` when it is set.
+    // call i (cycled; `interrupted` is an interruption by a signal). Once it
+    // is all read, a read gives the end, or fails with `read_failure` when it
+    // is set.
     std::string input;
     std::size_t read_at = 0;
-    std::vector<std::size_t> read_sizes;
+    std::vector<long long> read_sizes;
     std::size_t reads = 0;
     int read_failure = 0;
 
     // Writing: what each descriptor was sent, write_sizes[i] bytes at most by
-    // write call i (cycled; 0 takes nothing and gives no reason, a negative
-    // size is an interruption by a signal). Once `write_room` bytes have gone,
-    // a write fails with `write_failure`.
+    // write call i (cycled; 0 takes nothing and gives no reason,
+    // `interrupted` is an interruption by a signal). Once `write_room` bytes
+    // have gone, a write fails with `write_failure`.
     std::string written[3];
     std::vector<std::size_t> taken[3]; // what each write call took
     std::vector<long long> write_sizes;
     std::size_t writes = 0;
     std::size_t write_room = static_cast<std::size_t>(-1);
     int write_failure = ENOSPC;
-
-    // What is_terminal() says of every descriptor.
-    bool terminal = false;
 };
 
 // The state every call of system.hpp works on; reset() starts afresh.

@@ -33,6 +33,17 @@ using Clock = std::chrono::steady_clock;
     throw std::runtime_error(what + ": " + std::strerror(errno));
 }
 
+// In the child: opens `path` with `flags` as descriptor `target`, or ends
+// the child as a shell ends a command it cannot start.
+void redirect(const char* path, int flags, int target)
+{
+    const int fd = open(path, flags);
+    if (fd < 0)
+        _exit(126);
+    dup2(fd, target);
+    close(fd);
+}
+
 // In the child, between fork and exec: only async-signal-safe calls.
 [[noreturn]] void exec_child(const std::string& program, const Launch& how, char* const argv[],
                              char* const envp[], int in_read, int out_write, int err_write,
@@ -48,14 +59,9 @@ using Clock = std::chrono::steady_clock;
     case Input::Stalled:
         dup2(in_read, 0);
         break;
-    case Input::Path: {
-        const int fd = open(how.input_path.c_str(), O_RDONLY | how.input_flags);
-        if (fd < 0)
-            _exit(126);
-        dup2(fd, 0);
-        close(fd);
+    case Input::Path:
+        redirect(how.input_path.c_str(), O_RDONLY | how.input_flags, 0);
         break;
-    }
     case Input::Closed:
         close(0);
         break;
@@ -64,25 +70,15 @@ using Clock = std::chrono::steady_clock;
     case Output::Capture:
         dup2(out_write, 1);
         break;
-    case Output::Path: {
-        const int fd = open(how.output_path.c_str(), O_WRONLY);
-        if (fd < 0)
-            _exit(126);
-        dup2(fd, 1);
-        close(fd);
+    case Output::Path:
+        redirect(how.output_path.c_str(), O_WRONLY, 1);
         break;
-    }
     case Output::Closed:
         close(1);
         break;
-    case Output::Terminal: {
-        const int fd = open(terminal, O_WRONLY | O_NOCTTY);
-        if (fd < 0)
-            _exit(126);
-        dup2(fd, 1);
-        close(fd);
+    case Output::Terminal:
+        redirect(terminal, O_WRONLY | O_NOCTTY, 1);
         break;
-    }
     }
     if (how.output == Output::Terminal && how.errors_to_terminal)
         dup2(1, 2);
@@ -132,6 +128,22 @@ int open_terminal(std::string& name, int& slave)
     return master;
 }
 
+// The test's own environment, but where `set` (NAME=VALUE) sets the same
+// name.
+std::vector<std::string> environment(const std::vector<std::string>& set)
+{
+    std::vector<std::string> variables = set;
+    for (char** e = environ; *e; ++e) {
+        const std::string name(*e, std::strcspn(*e, "="));
+        bool overridden = false;
+        for (const std::string& v : set)
+            overridden |= v.compare(0, name.size() + 1, name + "=") == 0;
+        if (!overridden)
+            variables.emplace_back(*e);
+    }
+    return variables;
+}
+
 } // namespace
 
 Result run(const std::string& program, const Launch& how)
@@ -152,16 +164,7 @@ Result run(const std::string& program, const Launch& how)
         argv.push_back(w.data());
     argv.push_back(nullptr);
 
-    // The test's own environment, but where `env` sets the same name.
-    std::vector<std::string> variables = how.env;
-    for (char** e = environ; *e; ++e) {
-        const std::string name(*e, std::strcspn(*e, "="));
-        bool overridden = false;
-        for (const std::string& v : how.env)
-            overridden |= v.compare(0, name.size() + 1, name + "=") == 0;
-        if (!overridden)
-            variables.emplace_back(*e);
-    }
+    std::vector<std::string> variables = environment(how.env);
     std::vector<char*> envp;
     for (auto& v : variables)
         envp.push_back(v.data());

@@ -80,7 +80,7 @@ std::string tarvix_path();
 // prefix command such as wine, split at spaces), then the tool itself.
 std::vector<std::string> tarvix_command();
 
-// The arguments for /bin/sh to run `script` with `params` as $1, $2 and so
+// The arguments for sh to run `script` with `params` as $1, $2 and so
 // on; the script shifts them away and starts the tool as "$@".
 std::vector<std::string> shell_running_tarvix(const std::string& script,
                                               const std::vector<std::string>& params = {});

@@ -118,7 +118,7 @@ TEST(Report, WritesHoldWholeLines)
         SCOPED_TRACE(c.name);
         const Traced t = traced_run(dir, c.arg);
         EXPECT_EQ(t.result.out, c.report);
-        EXPECT_EQ(broken_writes(t.writes, c.report, 4096, 64 * 1024), "");
+        EXPECT_EQ(reference::broken_writes(t.writes, c.report, 4096, 64 * 1024), "");
     }
 }
 
@@ -136,7 +136,7 @@ TEST(Report, GathersManyTextsIntoFewWrites)
     const std::string file = dir.write("dense", input);
     const Traced t = traced_run(dir, file);
     EXPECT_TRUE(t.result.out == file + ":\n" + report) << "not the report expected";
-    EXPECT_EQ(broken_writes(t.writes, t.result.out, 4096, 64 * 1024), "");
+    EXPECT_EQ(reference::broken_writes(t.writes, t.result.out, 4096, 64 * 1024), "");
     // Each write but the last of a block holds more than 4096 bytes less one line.
     const size_t longest = 20;
     EXPECT_LE(t.writes.size(), t.result.out.size() / (4096 - longest) + 3);
@@ -172,7 +172,7 @@ TEST(Report, ParallelRunsNeverMixLines)
     for (const auto& name : names)
         script += "\"$@\" " + name + " & ";
     const Result r = run(
-        "/bin/sh",
+        "sh",
         {.args = shell_running_tarvix(script + "wait"), .cwd = dir.path(), .timeout_seconds = 60});
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> got;

@@ -12,17 +12,18 @@
 
 using namespace tarvix_test;
 using tarvix_fake::fake;
+using tarvix_fake::interrupted;
 
 namespace {
 
 struct Shape {
     const char* name;
-    std::size_t block;              // the scan's block
-    std::size_t read_buffer;        // the reader's buffer; 0 for none
-    std::size_t write_buffer;       // the writer's buffer
-    std::vector<std::size_t> reads; // the most each read gives; 0 is EINTR
-    std::vector<long long> writes;  // the most each write takes; -1 is EINTR
-    std::size_t gathered = 4096;    // the most bytes of lines a write gathers
+    std::size_t block;             // the scan's block
+    std::size_t read_buffer;       // the reader's buffer; 0 for none
+    std::size_t write_buffer;      // the writer's buffer
+    std::vector<long long> reads;  // the most each read gives, or an interruption
+    std::vector<long long> writes; // the most each write takes, or an interruption
+    std::size_t gathered = 4096;   // the most bytes of lines a write gathers
 };
 
 // Scans `input` in the given shape, its reads failing with `read_failure`
@@ -52,10 +53,10 @@ Scanned scan(const std::string& input, const Shape& shape, int read_failure = 0)
 
 const Shape shapes[] = {
     {"a file", 262144, 0, 65536, {}, {}},
-    {"a pipe", 1024, 131072, 65536, {1, 7, 0, 333, 1021, 4099}, {}},
+    {"a pipe", 1024, 131072, 65536, {1, 7, interrupted, 333, 1021, 4099}, {}},
     {"a byte per read", 1024, 131072, 65536, {1}, {}},
-    {"small blocks, no buffer", 3, 0, 65536, {2, 0, 5}, {}},
-    {"short and interrupted writes", 1024, 131072, 1, {}, {1, -1, 3}},
+    {"small blocks, no buffer", 3, 0, 65536, {2, interrupted, 5}, {}},
+    {"short and interrupted writes", 1024, 131072, 1, {}, {1, interrupted, 3}},
     {"a small writer", 5, 7, 10, {4}, {}},
     {"small gatherings", 1024, 131072, 64, {}, {}, 7},
 };
@@ -73,7 +74,8 @@ TEST(Scan, SameReportWhateverTheReadsAndWrites)
             EXPECT_EQ(s.read_error, 0);
             EXPECT_EQ(s.write_error, 0);
             if (shape.writes.empty()) {
-                EXPECT_EQ(broken_writes(s.writes, s.report, shape.gathered, shape.write_buffer),
+                EXPECT_EQ(reference::broken_writes(s.writes, s.report, shape.gathered,
+                                                   shape.write_buffer),
                           "");
             }
         }
@@ -109,22 +111,6 @@ TEST(Scan, WriteFailureEndsTheScan)
     EXPECT_FALSE(out.flush());
     EXPECT_EQ(out.error(), EIO);
     EXPECT_LT(fake().read_at, 10000U);
-}
-
-// A write that takes nothing and gives no reason would be tried for ever:
-// it is a full device, as for gnulib's full_write.
-TEST(Writer, WriteThatTakesNothingIsAFullDevice)
-{
-    tarvix_fake::reset();
-    fake().write_sizes = {2, 0};
-    char buffer[16];
-    tarvix::report_writer out(1, buffer, sizeof buffer);
-    out.text("a text", 6);
-    out.end_line();
-    EXPECT_FALSE(out.flush());
-    EXPECT_EQ(out.error(), ENOSPC);
-    EXPECT_EQ(fake().written[1], "a ");
-    EXPECT_EQ(fake().writes, 2U);
 }
 
 } // namespace

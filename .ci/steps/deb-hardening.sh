@@ -25,6 +25,6 @@ else
 fi
 # No call in the tool can be fortified (hardening-check says so above):
 # check that the flag reached the compiler all the same.
-grep -q -- '-D_FORTIFY_SOURCE=2' build/CMakeFiles/tarvix.dir/flags.make ||
+grep -q -- '-D_FORTIFY_SOURCE=2' build/compile_commands.json ||
   { echo "the tool was compiled without -D_FORTIFY_SOURCE=2"; exit 1; }
 echo "hardening in order"

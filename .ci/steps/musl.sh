@@ -24,7 +24,7 @@ TARVIX_BIN=$PWD/build-musl/tarvix ctest --test-dir build --output-on-failure --p
   tee "$tmp/ctest"
 # Nothing skipped but what needs glibc or Windows, as the native run skips.
 sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (Skipped)$/\1/p' "$tmp/ctest" | sort >"$tmp/skipped"
-printf '%s\n' MemoryFault.OutOfMemoryIsReportedNotAborted Model.ReadFailingPartWay \
+printf '%s\n' MemoryFault.OutOfMemoryIsReportedNotAborted AgainstReference.ReadFailingPartWay \
   Names.OpenInAnyScriptWithoutTheManifest Names.ShortNameOfALongPathOpensVerbatim |
   diff - "$tmp/skipped" || { echo "the suite against musl skipped other tests"; exit 1; }
 echo "the suite passes against musl"

@@ -7,7 +7,9 @@ need_build dpkg-dev devscripts
 
 # Configures and builds the tool alone in $tmp/$1 with Debian's flags for
 # DEB_BUILD_MAINT_OPTIONS=$2 and DEB_BUILD_OPTIONS=$3, CXXFLAGS and LDFLAGS
-# $4 and $5 added, and the CMake settings that follow, as dh does.
+# $4 and $5 added, and the CMake settings that follow, as dh does. The
+# commands of the build, compiler's and linker's, are kept in build.log, as
+# every generator says them.
 distro_build() {
   local dir=$tmp/$1 maint=$2 options=$3 cxx=$4 ld=$5
   shift 5
@@ -15,7 +17,7 @@ distro_build() {
     eval "$(DEB_BUILD_MAINT_OPTIONS=$maint DEB_BUILD_OPTIONS=$options dpkg-buildflags --export=sh)"
     export CXXFLAGS="$CXXFLAGS $CPPFLAGS $cxx" LDFLAGS="$LDFLAGS $ld"
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" --verbose >"$dir/build.log"
   )
 }
 
@@ -45,12 +47,13 @@ expect_hardening "$tmp/no-pie" 'Position Independent Executable=no' 'Stack prote
 
 echo "== noopt: no fortification at -O0"
 distro_build noopt hardening=-all noopt '' ''
-! grep -q -- '-D_FORTIFY_SOURCE' "$tmp/noopt/CMakeFiles/tarvix.dir/flags.make" ||
+! grep -q -- '-D_FORTIFY_SOURCE' "$tmp/noopt/build.log" ||
   { echo "fortification asked for at -O0"; exit 1; }
 
 echo "== TARVIX_HARDENING=OFF: none of the project's flags"
 distro_build off hardening=-all '' '' '' -DTARVIX_HARDENING=OFF
-flags=$(cat "$tmp/off/CMakeFiles/tarvix.dir/flags.make" "$tmp/off/CMakeFiles/tarvix.dir/link.txt")
+flags=$(grep -- '-o ' "$tmp/off/build.log")
+grep -- '-o tarvix\b' <<<"$flags" >/dev/null || { echo "build.log shows no link of the tool"; exit 1; }
 for flag in -fstack-protector-strong -fstack-clash-protection -fcf-protection -D_FORTIFY_SOURCE \
   -z,relro -z,now -fPIE; do
   ! grep -q -- "$flag" <<<"$flags" || { echo "TARVIX_HARDENING=OFF still gave $flag"; exit 1; }

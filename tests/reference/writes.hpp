@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvix_test {
+namespace reference {
 
 // Where the writes of `report` (their sizes in `writes`, in order) break the
 // promise, or empty where they keep it: each write holds whole lines (a last
@@ -53,4 +53,4 @@ inline std::string broken_writes(const std::vector<std::size_t>& writes, const s
     return at == report.size() ? "" : "the writes end at byte " + std::to_string(at);
 }
 
-} // namespace tarvix_test
+} // namespace reference

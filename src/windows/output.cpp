@@ -77,8 +77,8 @@ long long write(int fd, const char* from, std::size_t count)
 {
     if (console_output* console = console_of(fd))
         return write_console(*console, from, count);
-    const int put = ::_write(fd, from, static_cast<unsigned>(std::min(count, most_per_call)));
-    if (put < 0) {
+    const int written = ::_write(fd, from, static_cast<unsigned>(std::min(count, most_per_call)));
+    if (written < 0) {
         // The reader of a pipe has gone: end at once and without a word, as
         // SIGPIPE ends the tool elsewhere. Windows says "the pipe is being
         // closed"; other pipes (and wine's) say they are not connected.
@@ -86,7 +86,7 @@ long long write(int fd, const char* from, std::size_t count)
         if (why == ERROR_NO_DATA || why == ERROR_PIPE_NOT_CONNECTED || why == ERROR_BROKEN_PIPE)
             std::_Exit(1);
     }
-    return put;
+    return written;
 }
 
 const std::size_t pipe_buf = 4096;

@@ -11,8 +11,6 @@
 #include <random>
 #include <unistd.h>
 
-using namespace std::string_literals;
-
 using namespace tarvix_test;
 
 namespace {
@@ -32,12 +30,19 @@ std::string difference(const std::string& got, const std::string& want)
            "\n want: " + ::testing::PrintToString(want.substr(from, 80));
 }
 
+// The reference's marker, and its terminators.
+const std::string marker(reference::marker, sizeof reference::marker);
+const std::string terminators(reference::terminators, sizeof reference::terminators);
+
 // Bytes rich in marker pieces and terminators, with whole markers planted
 // before texts short and long.
 std::string random_input(size_t size, std::uint64_t seed)
 {
     std::mt19937_64 rng(seed);
-    const std::string pieces = "@@@(((###)))\"\\\n>\r\t\x80\xff"s + std::string(1, '\0');
+    // Each marker byte thrice, each terminator, and bytes that are text.
+    std::string pieces = terminators + "\r\t\x80\xff";
+    for (const char c : marker)
+        pieces += std::string(3, c);
     std::string s;
     s.reserve(size + 5000);
     while (s.size() < size) {
@@ -47,17 +52,17 @@ std::string random_input(size_t size, std::uint64_t seed)
         } else if (roll < 80) {
             s += static_cast<char>(rng() % 256);
         } else if (roll < 95) {
-            s += "@(#)";
+            s += marker;
         } else {
             // A long text, to cross block boundaries from the inside.
-            s += "@(#)";
+            s += marker;
             s.append(rng() % 3000, static_cast<char>('a' + rng() % 26));
         }
     }
     return s;
 }
 
-void expect_matches_model(const std::string& input)
+void expect_matches_reference(const std::string& input)
 {
     const std::string want = reference::report(input);
     ASSERT_FALSE(want.empty());
@@ -79,7 +84,7 @@ void expect_matches_model(const std::string& input)
     EXPECT_EQ(difference(piped.out, want), "");
 }
 
-TEST(Model, KnowsTheTable)
+TEST(AgainstReference, KnowsTheTable)
 {
     // The reference itself, on cases worked out by hand from the table.
     EXPECT_EQ(reference::report("x@(#)ab\n@@(#)no\n@@@(#)c>@(#)"), "\tab\n\tc\n\t");
@@ -87,11 +92,11 @@ TEST(Model, KnowsTheTable)
 }
 
 // Every string of up to six bytes over the marker's bytes, a letter and
-// three terminators, each followed by a newline, in one input: the cases
-// fall at every offset of the 1024-byte blocks.
-TEST(Model, EveryShortString)
+// the terminators, each followed by a newline, in one input: the cases fall
+// at every offset of the 1024-byte blocks.
+TEST(AgainstReference, EveryShortString)
 {
-    const std::string alphabet = "@(#)a\n>"s + std::string(1, '\0');
+    const std::string alphabet = marker + "a" + terminators;
     std::string input;
     std::string word;
     const auto all_of_length = [&](auto&& self, size_t left) -> void {
@@ -108,12 +113,12 @@ TEST(Model, EveryShortString)
     };
     for (size_t length = 0; length <= 6; ++length)
         all_of_length(all_of_length, length);
-    expect_matches_model(input);
+    expect_matches_reference(input);
 }
 
-TEST(Model, RandomInput)
+TEST(AgainstReference, RandomInput)
 {
-    expect_matches_model(random_input(64 << 20, 20261216));
+    expect_matches_reference(random_input(64 << 20, 20261216));
 }
 
 // A read that fails part-way, as on a disk with a bad block: everything that
@@ -121,7 +126,7 @@ TEST(Model, RandomInput)
 // Limits fall inside the first large block, on its end and further on, for
 // a named file and standard input read in large blocks and for a pipe read
 // in 1024-byte blocks.
-TEST(Model, ReadFailingPartWay)
+TEST(AgainstReference, ReadFailingPartWay)
 {
     if (target_is_windows())
         GTEST_SKIP() << "reads are made to fail by preloading, which a Windows program ignores";
@@ -161,7 +166,7 @@ TEST(Model, ReadFailingPartWay)
 
 // Standard input opened for direct I/O, which refuses reads into unaligned
 // memory or of odd sizes.
-TEST(Model, StandardInputOpenForDirectIO)
+TEST(AgainstReference, StandardInputOpenForDirectIO)
 {
     if (target_is_windows())
         GTEST_SKIP() << "direct I/O is Linux's: Windows programs read through wine's own calls";
