@@ -86,67 +86,51 @@ find /usr/lib /lib -type f -name '*.so*' -size +16k -size -2048k 2>/dev/null | s
 sed -n '1,400p' "$work/small-libs" >"$list"
 files=$(wc -l <"$list")
 
-# Timings: medians over $runs runs each, page cache warm. Each row is its
-# name, what it runs and the row it is compared with.
-rows=(
-  "cat;cat FILE > /dev/null;cat"
-  "floor;read(2) 256 KiB + memchr, no report (bench/read_floor.cpp);cat"
-  "file;tarvix FILE;cat"
-  "stdin;tarvix < FILE;cat"
-  "grep;LC_ALL=C grep -c -a -F '@(#)' FILE;cat"
-  "strings;strings -a FILE \\| grep -F '@(#)';cat"
-  "libcxx-file;tarvix FILE (libc++);cat"
-  "libcxx-stdin;tarvix < FILE (libc++);cat"
-  "pipe-cat;cat FILE \\| cat > /dev/null;pipe-cat"
-  "pipe;cat FILE \\| tarvix;pipe-cat"
-  "each-cat;xargs -n1 cat < LIST > /dev/null;each-cat"
-  "each-floor;xargs -n1 read_floor < LIST (C library alone);each-cat"
-  "each;xargs -n1 tarvix < LIST;each-cat"
-  "each-floor-static;xargs -n1 read_floor < LIST (static);each-cat"
-  "each-static;xargs -n1 tarvix < LIST (static);each-cat"
-  "dense-grep;grep -aoP '@\\(#\\)\\K[^\\x00\\n\"\\\\>]*' DENSE > OUT;dense-grep"
-  "dense-cat;cat DENSE > OUT;dense-grep"
-  "dense;tarvix DENSE > OUT;dense-grep"
-)
-commands=(
-  -n cat "cat '$corpus' >/dev/null"
-  -n floor "'$floor' '$corpus' >/dev/null"
-  -n file "'$tarvix' '$corpus' >/dev/null"
-  -n stdin "'$tarvix' <'$corpus' >/dev/null"
-  -n grep "LC_ALL=C grep -c -a -F '@(#)' '$corpus' >/dev/null"
-  -n strings "strings -a '$corpus' | grep -F '@(#)' >/dev/null"
-  -n libcxx-file "'$libcxx' '$corpus' >/dev/null"
-  -n libcxx-stdin "'$libcxx' <'$corpus' >/dev/null"
-  -n pipe-cat "cat '$corpus' | cat >/dev/null"
-  -n pipe "cat '$corpus' | '$tarvix' >/dev/null"
-  -n each-cat "xargs -d '\\n' -n1 cat <'$list' >/dev/null"
-  -n each-floor "xargs -d '\\n' -n1 '$floor' <'$list' >/dev/null"
-  -n each "xargs -d '\\n' -n1 '$tarvix' <'$list' >/dev/null"
-  -n each-floor-static "xargs -d '\\n' -n1 '$floor_static' <'$list' >/dev/null"
-  -n each-static "xargs -d '\\n' -n1 '$static' <'$list' >/dev/null"
-  # Into a file: GNU grep stops at the first match when its output is
-  # /dev/null.
-  -n dense-grep "grep -aoP '@\\(#\\)\\K[^\\x00\\n\"\\\\>]*' '$dense' >'$out'"
-  -n dense-cat "cat '$dense' >'$out'"
-  -n dense "'$tarvix' '$dense' >'$out'"
-)
+# The texts' terminators, as the reference report spells them
+# (tests/reference/report.hpp), for grep -P to stop at: \0\n"\\> today.
+terminators=$(sed -n "s/.*terminators\[\] = {\(.*\)};/\1/p" tests/reference/report.hpp |
+  sed "s/', *'//g; s/^'//; s/'\$//")
+[ -n "$terminators" ] || { echo "bench: no terminators in tests/reference/report.hpp" >&2; exit 1; }
+
+# Timings: medians over $runs runs each, page cache warm. Each row is named
+# once: row NAME COMPARED-WITH WHAT COMMAND, WHAT being how the table shows
+# the command.
+rows=()
+commands=()
+row() {
+  rows+=("$1;$3;$2")
+  commands+=(-n "$1" "$4")
+}
+row cat cat "cat FILE > /dev/null" "cat '$corpus' >/dev/null"
+row floor cat "read(2) 256 KiB + memchr, no report (bench/read_floor.cpp)" "'$floor' '$corpus' >/dev/null"
+row file cat "tarvix FILE" "'$tarvix' '$corpus' >/dev/null"
+row stdin cat "tarvix < FILE" "'$tarvix' <'$corpus' >/dev/null"
+row grep cat "LC_ALL=C grep -c -a -F '@(#)' FILE" "LC_ALL=C grep -c -a -F '@(#)' '$corpus' >/dev/null"
+row strings cat "strings -a FILE \\| grep -F '@(#)'" "strings -a '$corpus' | grep -F '@(#)' >/dev/null"
+row libcxx-file cat "tarvix FILE (libc++)" "'$libcxx' '$corpus' >/dev/null"
+row libcxx-stdin cat "tarvix < FILE (libc++)" "'$libcxx' <'$corpus' >/dev/null"
+row pipe-cat pipe-cat "cat FILE \\| cat > /dev/null" "cat '$corpus' | cat >/dev/null"
+row pipe pipe-cat "cat FILE \\| tarvix" "cat '$corpus' | '$tarvix' >/dev/null"
+row each-cat each-cat "xargs -n1 cat < LIST > /dev/null" "xargs -d '\\n' -n1 cat <'$list' >/dev/null"
+row each-floor each-cat "xargs -n1 read_floor < LIST (C library alone)" "xargs -d '\\n' -n1 '$floor' <'$list' >/dev/null"
+row each each-cat "xargs -n1 tarvix < LIST" "xargs -d '\\n' -n1 '$tarvix' <'$list' >/dev/null"
+row each-floor-static each-cat "xargs -n1 read_floor < LIST (static)" "xargs -d '\\n' -n1 '$floor_static' <'$list' >/dev/null"
+row each-static each-cat "xargs -n1 tarvix < LIST (static)" "xargs -d '\\n' -n1 '$static' <'$list' >/dev/null"
+# Into a file: GNU grep stops at the first match when its output is
+# /dev/null.
+row dense-grep dense-grep "grep -aoP '@\\(#\\)\\K[^$terminators]*' DENSE > OUT" \
+  "grep -aoP '@\\(#\\)\\K[^$terminators]*' '$dense' >'$out'"
+row dense-cat dense-grep "cat DENSE > OUT" "cat '$dense' >'$out'"
+row dense dense-grep "tarvix DENSE > OUT" "'$tarvix' '$dense' >'$out'"
 if [ -n "$baseline" ]; then
-  rows+=(
-    "base-file;tarvix FILE (baseline);cat"
-    "base-stdin;tarvix < FILE (baseline);cat"
-    "base-each;xargs -n1 tarvix < LIST (baseline);each-cat"
-    "base-dense;tarvix DENSE > OUT (baseline);dense-grep"
-  )
-  commands+=(
-    -n base-file "'$baseline' '$corpus' >/dev/null"
-    -n base-stdin "'$baseline' <'$corpus' >/dev/null"
-    -n base-each "xargs -d '\\n' -n1 '$baseline' <'$list' >/dev/null"
-    -n base-dense "'$baseline' '$dense' >'$out'"
-  )
+  row base-file cat "tarvix FILE (baseline)" "'$baseline' '$corpus' >/dev/null"
+  row base-stdin cat "tarvix < FILE (baseline)" "'$baseline' <'$corpus' >/dev/null"
+  row base-each each-cat "xargs -n1 tarvix < LIST (baseline)" "xargs -d '\\n' -n1 '$baseline' <'$list' >/dev/null"
+  row base-dense dense-grep "tarvix DENSE > OUT (baseline)" "'$baseline' '$dense' >'$out'"
 fi
 if [ -n "$baseline_static" ]; then
-  rows+=("base-each-static;xargs -n1 tarvix < LIST (baseline static);each-cat")
-  commands+=(-n base-each-static "xargs -d '\\n' -n1 '$baseline_static' <'$list' >/dev/null")
+  row base-each-static each-cat "xargs -n1 tarvix < LIST (baseline static)" \
+    "xargs -d '\\n' -n1 '$baseline_static' <'$list' >/dev/null"
 fi
 csv=$work/times.csv
 hyperfine --style none --warmup 3 --runs "$runs" --export-csv "$csv" "${commands[@]}" >/dev/null
@@ -158,20 +142,18 @@ one=$(while read -r f; do
   size=$(stat -c %s "$f")
   ((size >= 16384 && size <= 65536)) && { echo "$f"; break; }
 done <"$list")
-rows+=(
-  "one-cat;cat ONE (one start);one-cat"
-  "one-floor;read_floor ONE (C library alone);one-cat"
-  "one;tarvix ONE;one-cat"
-  "one-floor-static;read_floor ONE (static);one-cat"
-  "one-static;tarvix ONE (static);one-cat"
-)
-starts=(-n one-cat "cat $one" -n one-floor "$floor $one" -n one "$tarvix $one"
-  -n one-floor-static "$floor_static $one" -n one-static "$static $one")
-[ -z "$baseline" ] || { rows+=("one-base;tarvix ONE (baseline);one-cat"); starts+=(-n one-base "$baseline $one"); }
-[ -z "$baseline_static" ] || {
-  rows+=("one-base-static;tarvix ONE (baseline static);one-cat")
-  starts+=(-n one-base-static "$baseline_static $one")
+starts=()
+start() {
+  rows+=("$1;$3;$2")
+  starts+=(-n "$1" "$4")
 }
+start one-cat one-cat "cat ONE (one start)" "cat $one"
+start one-floor one-cat "read_floor ONE (C library alone)" "$floor $one"
+start one one-cat "tarvix ONE" "$tarvix $one"
+start one-floor-static one-cat "read_floor ONE (static)" "$floor_static $one"
+start one-static one-cat "tarvix ONE (static)" "$static $one"
+[ -z "$baseline" ] || start one-base one-cat "tarvix ONE (baseline)" "$baseline $one"
+[ -z "$baseline_static" ] || start one-base-static one-cat "tarvix ONE (baseline static)" "$baseline_static $one"
 hyperfine -N --style none --warmup 100 --runs 1000 --export-csv "$work/starts.csv" "${starts[@]}" >/dev/null
 tail -n +2 "$work/starts.csv" >>"$csv"
 

@@ -45,7 +45,7 @@ bool is_marker_byte(int matched, byte b)
 }
 
 // The bytes that end a text, as a table: a text is searched a byte at a
-// time, and one look-up is quicker than five comparisons.
+// time, and one look-up is quicker than a comparison for each.
 constexpr char terminator_bytes[] = {'\0', '\n', '"', '\\', '>'};
 struct terminator_table {
     bool is[256] = {};
