@@ -196,8 +196,11 @@ check_release() {
   grep -qE 'statically linked|static-pie linked' "$tmp/$arch.file" ||
     { echo "$tool is not statically linked"; exit 1; }
   check_self_report "$tool" "$@"
+  # The compiler the build used, as CMake found it (a toolchain file's
+  # compiler is not in the cache).
   check_third_party "$tmp/$arch/$name/THIRD-PARTY" \
-    "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")" libc libgcc
+    "$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$dir"/CMakeFiles/*/CMakeCXXCompiler.cmake)" \
+    libc libgcc
   "$@" env TARVIX_BIN="$tool" ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 }
 
