@@ -14,15 +14,14 @@ namespace {
 using unicode::kind;
 using joins = terminal_escaper::joins;
 
-// The kind of `c` in the table; none (shown, joining nothing) is `other`.
-constexpr auto other = static_cast<kind>(0xFF);
-
+// The kind of `c`: its range's, or `other` where no range holds it.
 kind kind_of(char32_t c)
 {
     const auto* after =
         std::upper_bound(std::begin(unicode::ranges), std::end(unicode::ranges), c,
                          [](char32_t value, const unicode::range& r) { return value < r.first; });
-    return after != std::begin(unicode::ranges) && c <= after[-1].last ? after[-1].what : other;
+    return after != std::begin(unicode::ranges) && c <= after[-1].last ? after[-1].what
+                                                                       : kind::other;
 }
 
 // Whether the character `c` of a well-formed sequence is shown as it is,
@@ -56,6 +55,8 @@ bool shows_as_it_is(char32_t c, joins& before, terminal_escaper::source from, bo
         return true;
     case kind::base:
         before = joins::marks;
+        return true;
+    case kind::other:
         return true;
     }
     return true;

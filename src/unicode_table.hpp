@@ -7,7 +7,7 @@
 // How the terminal's safe form (escape.hpp) treats each code point: its
 // kind, by ranges, sorted, from DerivedGeneralCategory.txt,
 // DerivedCoreProperties.txt, DerivedAge.txt, NamesList.txt and
-// UnicodeData.txt. A code point in no range is shown, and joins nothing.
+// UnicodeData.txt. A code point in no range is of kind `other`.
 #pragma once
 
 namespace tarvix::unicode {
@@ -28,6 +28,8 @@ enum class kind : unsigned char {
     // The other letters (L), and the spacing marks (Mc): a combining mark
     // may follow.
     base,
+    // In no range: shown, and nothing joins it.
+    other,
 };
 
 struct range {

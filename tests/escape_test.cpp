@@ -317,8 +317,7 @@ TEST(Escape, UnicodeTableIsTheDatabases)
     // Unassigned, or assigned after what terminals know.
     auto newer = [&](const std::string& v) { return v.empty() || number(v) > known; };
     using tarvix::unicode::kind;
-    constexpr auto other = static_cast<kind>(0xFF);
-    std::vector<kind> want(0x110000, other);
+    std::vector<kind> want(0x110000, kind::other);
     for (char32_t c = 0; c < 0x110000; ++c) {
         const std::string& gc = category[c];
         const bool jamo = (c >= 0x1100 && c <= 0x11FF) || (c >= 0xA960 && c <= 0xA97F) ||
@@ -337,7 +336,7 @@ TEST(Escape, UnicodeTableIsTheDatabases)
         else if (gc[0] == 'L' || gc == "Mc")
             want[c] = kind::base;
     }
-    std::vector<kind> got(0x110000, other);
+    std::vector<kind> got(0x110000, kind::other);
     char32_t after_last = 0;
     for (const auto& r : tarvix::unicode::ranges) {
         ASSERT_LE(r.first, r.last);

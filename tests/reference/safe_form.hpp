@@ -47,16 +47,14 @@ inline char32_t code_point(const std::string& s, std::size_t at, std::size_t len
     return c;
 }
 
-// The kind the table gives `c`, found by a walk through it; a code point in
-// no range is shown and joins nothing.
-inline bool kind_of(char32_t c, tarvix::unicode::kind& kind)
+// The kind the table gives `c`, found by a walk through it: `other` where
+// no range holds it.
+inline tarvix::unicode::kind kind_of(char32_t c)
 {
     for (const auto& r : tarvix::unicode::ranges)
-        if (c >= r.first && c <= r.last) {
-            kind = r.what;
-            return true;
-        }
-    return false;
+        if (c >= r.first && c <= r.last)
+            return r.what;
+    return tarvix::unicode::kind::other;
 }
 
 inline bool is_jamo(char32_t c)
@@ -82,19 +80,18 @@ inline std::string safe_form(const std::string& text, bool keep_backslash = fals
         bool shown = false;
         if (length > 0) {
             const char32_t c = code_point(text, at, length);
-            kind k{};
-            const bool listed = kind_of(c, k);
+            const kind k = kind_of(c);
+            // After a letter (base or jamo) or a mark, a mark is shown.
+            auto joins_marks = [](kind b) {
+                return b == kind::base || b == kind::jamo || b == kind::trailing_jamo ||
+                       b == kind::combining;
+            };
             if (c == '\t')
                 shown = !name && !tab_before;
             else if (c == '\\')
                 shown = keep_backslash;
-            else if (!listed)
-                shown = true;
             else if (k == kind::combining)
-                // After a letter (base or jamo) or a mark, shown.
-                shown = shown_before && kind_of(before, k) &&
-                        (k == kind::base || k == kind::jamo || k == kind::trailing_jamo ||
-                         k == kind::combining);
+                shown = shown_before && joins_marks(kind_of(before));
             else if (k == kind::trailing_jamo)
                 shown = shown_before && is_jamo(before);
             else
