@@ -5,6 +5,7 @@
 #include "utf8.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace tarvix {
@@ -12,7 +13,9 @@ namespace tarvix {
 namespace {
 
 using unicode::kind;
-using joins = terminal_escaper::joins;
+
+// What may join the character before, for the next one to be shown.
+enum joins : unsigned char { nothing, marks, marks_and_jamo };
 
 // The kind of `c`: its range's, or `other` where no range holds it.
 kind kind_of(char32_t c)
@@ -25,15 +28,19 @@ kind kind_of(char32_t c)
 }
 
 // Whether the character `c` of a well-formed sequence is shown as it is,
-// after a character that `before` says what joins; sets `before` for the
-// next.
-bool shows_as_it_is(char32_t c, joins& before, terminal_escaper::source from, bool keep_backslash)
+// after a character that `before` says what joins, in a text or name that
+// has had a tab or not; sets both for the next.
+bool shows_as_it_is(char32_t c, unsigned char& before, bool& had_tab, terminal_escaper::source from,
+                    bool keep_backslash)
 {
-    const joins last = before;
+    const unsigned char last = before;
     before = joins::nothing;
     if (c == '\t') {
-        before = joins::tab;
-        return from == terminal_escaper::source::text && last != joins::tab;
+        // A text's first tab is its layout; more would carry the cursor to
+        // the margin, where tabs stop without wrapping.
+        const bool first = !had_tab;
+        had_tab = true;
+        return from == terminal_escaper::source::text && first;
     }
     if (c == '\\')
         return keep_backslash;
@@ -62,13 +69,25 @@ bool shows_as_it_is(char32_t c, joins& before, terminal_escaper::source from, bo
     return true;
 }
 
-char* escape_byte(unsigned char b, char* out)
+bool is_hex_digit(unsigned char b)
+{
+    return (b >= '0' && b <= '9') || (b >= 'a' && b <= 'f') || (b >= 'A' && b <= 'F');
+}
+
+// Writes `size` bytes as they are, or each as \xHH.
+char* write(const unsigned char* bytes, std::size_t size, bool as_they_are, char* out)
 {
     constexpr char hex[] = "0123456789abcdef";
-    *out++ = '\\';
-    *out++ = 'x';
-    *out++ = hex[b >> 4];
-    *out++ = hex[b & 0xF];
+    for (std::size_t k = 0; k < size; ++k) {
+        if (as_they_are) {
+            *out++ = static_cast<char>(bytes[k]);
+        } else {
+            *out++ = '\\';
+            *out++ = 'x';
+            *out++ = hex[bytes[k] >> 4];
+            *out++ = hex[bytes[k] & 0xF];
+        }
+    }
     return out;
 }
 
@@ -77,31 +96,76 @@ char* escape_byte(unsigned char b, char* out)
 std::size_t terminal_escaper::escape(const char* bytes, std::size_t size, char* out, source from)
 {
     char* const start = out;
-    utf8::for_each_sequence(
-        held_, held_size_, bytes, size, [&](auto byte_at, std::size_t taken, bool whole) {
-            bool as_it_is = false;
-            if (whole)
-                as_it_is =
-                    shows_as_it_is(utf8::decode(byte_at, taken), before_, from, keep_backslash_);
-            else
-                before_ = joins::nothing;
-            for (std::size_t k = 0; k < taken; ++k) {
-                if (as_it_is)
-                    *out++ = static_cast<char>(byte_at(k));
-                else
-                    out = escape_byte(byte_at(k), out);
-            }
-        });
+    from_ = from;
+    utf8::for_each_sequence(cut_, cut_size_, bytes, size,
+                            [&](auto byte_at, std::size_t taken, bool whole) {
+                                unsigned char sequence[4];
+                                for (std::size_t k = 0; k < taken; ++k)
+                                    sequence[k] = byte_at(k);
+                                out = take(sequence, taken, whole, out);
+                            });
     return static_cast<std::size_t>(out - start);
+}
+
+// The next sequence (or maximal part of an ill-formed one): it decides a
+// suspect's fate, or waits with it, or is judged itself.
+char* terminal_escaper::take(const unsigned char* bytes, std::size_t size, bool whole, char* out)
+{
+    if (suspect_size_ > 0) {
+        const unsigned char b = bytes[0];
+        const bool fits =
+            whole && size == 1 && (after_size_ == 0 ? b == 'x' || b == 'X' : is_hex_digit(b));
+        if (fits && after_size_ < after_most) {
+            after_[after_size_++] = b;
+            return out;
+        }
+        // "x" and two hex digits: the suspect would pass for a backslash.
+        out = release_suspect(fits, out);
+    }
+    return judge(bytes, size, whole, out);
+}
+
+char* terminal_escaper::judge(const unsigned char* bytes, std::size_t size, bool whole, char* out)
+{
+    bool shown = false;
+    if (whole)
+        shown = shows_as_it_is(utf8::decode([&](std::size_t k) { return bytes[k]; }, size), before_,
+                               had_tab_, from_, keep_backslash_);
+    else
+        before_ = joins::nothing;
+    if (shown && size > 1) {
+        // Not ASCII: what follows decides.
+        std::memcpy(suspect_, bytes, size);
+        suspect_size_ = size;
+        return out;
+    }
+    return write(bytes, size, shown, out);
+}
+
+// Writes the suspect, escaped or as it is, and then judges the bytes that
+// came after it, which are ASCII and never suspects themselves.
+char* terminal_escaper::release_suspect(bool escape, char* out)
+{
+    out = write(suspect_, suspect_size_, !escape, out);
+    suspect_size_ = 0;
+    unsigned char after[after_most];
+    const std::size_t count = after_size_;
+    std::memcpy(after, after_, count);
+    after_size_ = 0;
+    for (std::size_t k = 0; k < count; ++k)
+        out = judge(after + k, 1, true, out);
+    return out;
 }
 
 std::size_t terminal_escaper::finish(char* out)
 {
     char* const start = out;
-    for (std::size_t k = 0; k < held_size_; ++k)
-        out = escape_byte(held_[k], out);
-    held_size_ = 0;
+    if (suspect_size_ > 0)
+        out = release_suspect(false, out);
+    out = write(cut_, cut_size_, false, out);
+    cut_size_ = 0;
     before_ = joins::nothing;
+    had_tab_ = false;
     return static_cast<std::size_t>(out - start);
 }
 

@@ -5,10 +5,10 @@
 // clipboard or clear the screen, a carriage return would hide what came
 // before it, a bidirectional control would reorder what is shown, and a
 // character that shows as nothing would carry text nobody sees. Without a
-// single control byte, a run of tabs (which stop at the margin and never
-// wrap) would start a forged line, a mark that joins nothing would draw
-// over the digit or dot before it, and a character that looks like a
-// backslash would fake an escape.
+// single control byte, tabs (which stop at the margin and never wrap)
+// would start a forged line, a mark that joins nothing would draw over the
+// digit or dot before it, and a character that looks like a backslash
+// would fake an escape.
 //
 // Shown as they are: printable ASCII and each well-formed UTF-8 character
 // but those below. Written as \xHH, two lower-case hex digits for each
@@ -16,12 +16,17 @@
 // - what unicode_table.hpp has escaped: the control characters (C0, DEL,
 //   C1), the format characters (the bidirectional controls among them),
 //   what shows as nothing, what is unassigned or newer than terminals know,
-//   and what looks like a backslash;
+//   the overlay marks (which some terminals draw over the next cell) and
+//   the known look-alikes of the backslash;
 // - a combining mark that does not follow a letter or a mark that is
 //   shown, and a Hangul vowel or final jamo that does not follow a Hangul
 //   jamo that is shown;
-// - a tab right after another tab in a text, and every tab in a name: a
-//   text's first tab is its layout, a name has none;
+// - every tab of a text after its first, and every tab in a name: a text's
+//   first tab is its layout, a name has none;
+// - a character that is not ASCII standing right before "x" or "X" and two
+//   hex digits: whatever it looks like, it cannot pass for the backslash of
+//   an escape. Deciding takes the three bytes after it, which are held, as
+//   a cut-off sequence is, until they arrive;
 // - every byte of an ill-formed or cut-off sequence (a lone 0x9B is CSI to
 //   a terminal that reads 8-bit controls);
 // - the backslash, so that \x is always an escape. A text never holds one;
@@ -50,24 +55,41 @@ public:
     // Appends the safe form of `bytes` (`size` of them, from `from`) to
     // `out`, which has room for most_bytes(size); returns the bytes
     // written. A sequence that may yet be completed at the end is held for
-    // the next call, and what the last character joins carries over, so a
-    // character, or a mark and its letter, split between two reads is
-    // judged whole.
+    // the next call, and so is a character whose fate the bytes after it
+    // decide; what the last character joins, and whether the text has had
+    // its tab, carry over. So a character, or a mark and its letter, split
+    // between two reads is judged whole.
     std::size_t escape(const char* bytes, std::size_t size, char* out, source from = source::text);
 
-    // Ends the text or name: the bytes still held were a cut-off sequence,
-    // and are escaped; what follows starts afresh. Returns the bytes
-    // written to `out` (room for most_bytes(0)).
+    // Ends the text or name: a character still waiting for what follows it
+    // is shown, and the bytes of a cut-off sequence are escaped; what
+    // follows starts afresh. Returns the bytes written to `out` (room for
+    // most_bytes(0)).
     std::size_t finish(char* out);
 
-    // What may join the character before, for the next one to be shown.
-    enum class joins : unsigned char { nothing, tab, marks, marks_and_jamo };
-
 private:
-    static constexpr std::size_t held_most = 3;
-    unsigned char held_[held_most] = {};
-    std::size_t held_size_ = 0;
-    joins before_ = joins::nothing;
+    char* take(const unsigned char* bytes, std::size_t size, bool whole, char* out);
+    char* judge(const unsigned char* bytes, std::size_t size, bool whole, char* out);
+    char* release_suspect(bool escape, char* out);
+
+    // The start of a sequence cut off by the end of the last call.
+    static constexpr std::size_t cut_most = 3;
+    unsigned char cut_[cut_most] = {};
+    std::size_t cut_size_ = 0;
+    // A character that is not ASCII and is shown unless "x" and two hex
+    // digits follow it, and those of them that have come.
+    static constexpr std::size_t suspect_most = 4;
+    static constexpr std::size_t after_most = 2;
+    unsigned char suspect_[suspect_most] = {};
+    std::size_t suspect_size_ = 0;
+    unsigned char after_[after_most] = {};
+    std::size_t after_size_ = 0;
+    static constexpr std::size_t held_most = cut_most + suspect_most + after_most;
+    // What may join the character before (escape.cpp's `joins`), for the
+    // next one to be shown.
+    unsigned char before_ = 0;
+    bool had_tab_ = false;
+    source from_ = source::text;
     bool keep_backslash_;
 };
 

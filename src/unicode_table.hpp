@@ -16,7 +16,8 @@ enum class kind : unsigned char {
     // Shown as \xHH wherever it stands: the control and format characters,
     // the Default_Ignorable_Code_Point set, the line and paragraph
     // separators, the noncharacters, what is unassigned or was assigned
-    // after Unicode 13.0, and what looks like a backslash.
+    // after Unicode 13.0, the overlay marks, and what looks like a
+    // backslash.
     escaped,
     // A combining mark (Mn, Me): shown only where it joins a letter, or a
     // mark that is shown.
@@ -58,7 +59,9 @@ inline constexpr range ranges[] = {
     {0x02E0, 0x02E4, kind::base}, // Lm
     {0x02EC, 0x02EC, kind::base}, // Lm
     {0x02EE, 0x02EE, kind::base}, // Lm
-    {0x0300, 0x034E, kind::combining}, // Mn
+    {0x0300, 0x0333, kind::combining}, // Mn
+    {0x0334, 0x0338, kind::escaped}, // overlay mark
+    {0x0339, 0x034E, kind::combining}, // Mn
     {0x034F, 0x034F, kind::escaped}, // default-ignorable
     {0x0350, 0x036F, kind::combining}, // Mn
     {0x0370, 0x0374, kind::base}, // Lu, Ll, Lm
@@ -722,9 +725,10 @@ inline constexpr range ranges[] = {
     {0x1CBD, 0x1CBF, kind::base}, // Lu
     {0x1CC8, 0x1CCF, kind::escaped}, // unassigned
     {0x1CD0, 0x1CD2, kind::combining}, // Mn
-    {0x1CD4, 0x1CE0, kind::combining}, // Mn
+    {0x1CD4, 0x1CD4, kind::escaped}, // overlay mark
+    {0x1CD5, 0x1CE0, kind::combining}, // Mn
     {0x1CE1, 0x1CE1, kind::base}, // Mc
-    {0x1CE2, 0x1CE8, kind::combining}, // Mn
+    {0x1CE2, 0x1CE8, kind::escaped}, // overlay mark
     {0x1CE9, 0x1CEC, kind::base}, // Lo
     {0x1CED, 0x1CED, kind::combining}, // Mn
     {0x1CEE, 0x1CF3, kind::base}, // Lo
@@ -782,9 +786,15 @@ inline constexpr range ranges[] = {
     {0x2090, 0x209C, kind::base}, // Lm
     {0x209D, 0x209F, kind::escaped}, // unassigned
     {0x20C0, 0x20CF, kind::escaped}, // new in 14.0, unassigned
-    {0x20D0, 0x20E4, kind::combining}, // Mn, Me
-    {0x20E5, 0x20E5, kind::escaped}, // looks like a backslash
-    {0x20E6, 0x20F0, kind::combining}, // Mn
+    {0x20D0, 0x20D1, kind::combining}, // Mn
+    {0x20D2, 0x20D3, kind::escaped}, // overlay mark
+    {0x20D4, 0x20D7, kind::combining}, // Mn
+    {0x20D8, 0x20DA, kind::escaped}, // overlay mark
+    {0x20DB, 0x20E4, kind::combining}, // Mn, Me
+    {0x20E5, 0x20E6, kind::escaped}, // looks like a backslash, overlay mark
+    {0x20E7, 0x20E9, kind::combining}, // Mn
+    {0x20EA, 0x20EB, kind::escaped}, // overlay mark
+    {0x20EC, 0x20F0, kind::combining}, // Mn
     {0x20F1, 0x20FF, kind::escaped}, // unassigned
     {0x2102, 0x2102, kind::base}, // Lu
     {0x2107, 0x2107, kind::base}, // Lu
@@ -1172,7 +1182,9 @@ inline constexpr range ranges[] = {
     {0x10A18, 0x10A18, kind::escaped}, // unassigned
     {0x10A19, 0x10A35, kind::base}, // Lo
     {0x10A36, 0x10A37, kind::escaped}, // unassigned
-    {0x10A38, 0x10A3A, kind::combining}, // Mn
+    {0x10A38, 0x10A38, kind::combining}, // Mn
+    {0x10A39, 0x10A39, kind::escaped}, // overlay mark
+    {0x10A3A, 0x10A3A, kind::combining}, // Mn
     {0x10A3B, 0x10A3E, kind::escaped}, // unassigned
     {0x10A3F, 0x10A3F, kind::combining}, // Mn
     {0x10A49, 0x10A4F, kind::escaped}, // unassigned
@@ -1518,8 +1530,7 @@ inline constexpr range ranges[] = {
     {0x16A6A, 0x16A6D, kind::escaped}, // unassigned
     {0x16A70, 0x16ACF, kind::escaped}, // new in 14.0, unassigned
     {0x16AD0, 0x16AED, kind::base}, // Lo
-    {0x16AEE, 0x16AEF, kind::escaped}, // unassigned
-    {0x16AF0, 0x16AF4, kind::combining}, // Mn
+    {0x16AEE, 0x16AF4, kind::escaped}, // unassigned, overlay mark
     {0x16AF6, 0x16AFF, kind::escaped}, // unassigned
     {0x16B00, 0x16B2F, kind::base}, // Lo
     {0x16B30, 0x16B36, kind::combining}, // Mn
@@ -1569,12 +1580,13 @@ inline constexpr range ranges[] = {
     {0x1BC89, 0x1BC8F, kind::escaped}, // unassigned
     {0x1BC90, 0x1BC99, kind::base}, // Lo
     {0x1BC9A, 0x1BC9B, kind::escaped}, // unassigned
-    {0x1BC9D, 0x1BC9E, kind::combining}, // Mn
+    {0x1BC9D, 0x1BC9D, kind::combining}, // Mn
+    {0x1BC9E, 0x1BC9E, kind::escaped}, // overlay mark
     {0x1BCA0, 0x1CFFF, kind::escaped}, // default-ignorable, unassigned, new in 14.0
     {0x1D0F6, 0x1D0FF, kind::escaped}, // unassigned
     {0x1D127, 0x1D128, kind::escaped}, // unassigned
     {0x1D165, 0x1D166, kind::base}, // Mc
-    {0x1D167, 0x1D169, kind::combining}, // Mn
+    {0x1D167, 0x1D169, kind::escaped}, // overlay mark
     {0x1D16D, 0x1D172, kind::base}, // Mc
     {0x1D173, 0x1D17A, kind::escaped}, // default-ignorable
     {0x1D17B, 0x1D182, kind::combining}, // Mn

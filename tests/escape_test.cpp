@@ -113,13 +113,13 @@ TEST(Escape, SafeFormWhateverThePieces)
          "\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85 \xe0\xa4\xb9\xe0\xa4\xbf "
          "\xea\xb0\x80 e\xcc\x81 \xee\x80\x80\xf3\xb0\x80\x80 \xef\xbf\xbc\xef\xbf\xbd"},
         {"a backslash", "a\\x1b\\", "a\\x5cx1b\\x5c"},
-        // Tabs: a text's first tab is its layout; the next of a run would
-        // park the cursor at the margin, where the next character wraps
-        // to a line of its own.
-        {"a text's first tab", "\tlibssl.so.3\t3.0.2", "\tlibssl.so.3\t3.0.2"},
+        // Tabs: a text's first tab is its layout; more, together or apart,
+        // would carry the cursor to the margin, where the next character
+        // wraps to a line of its own.
+        {"a text's first tab", "lib\tssl", "lib\tssl"},
         {"two tabs", "a\t\tb", "a\t" + x("\t") + "b"},
         {"forty tabs", std::string(40, '\t') + " x", "\t" + x(std::string(39, '\t')) + " x"},
-        {"tabs apart", "a\tb\tc", "a\tb\tc"},
+        {"tabs apart", "a\tb c\td\t", "a\tb c" + x("\t") + "d" + x("\t")},
         {"a name's tab", "a\tb", "a" + x("\t") + "b", true},
         {"a name's first tab", "\ta", x("\t") + "a", true},
         // Format characters beyond what is default-ignorable.
@@ -127,8 +127,9 @@ TEST(Escape, SafeFormWhateverThePieces)
          "1" + x("\u0600\u06dd\u070f\u08e2\U000110BD\U000110CD\U00013430")},
         // What terminals may not know: unassigned, or newer than 13.0.
         {"unassigned", "1.2\U00040000.3\u0378", "1.2" + x("\U00040000") + ".3" + x("\u0378")},
-        {"13.0 shown, 14.0 and 15.0 escaped", "\U0001FAD6\U0001FAD7\u0890\U0001FADA",
-         "\U0001FAD6" + x("\U0001FAD7\u0890\U0001FADA")},
+        {"letters and symbols of 13.0 shown, of 14.0 and 15.0 escaped",
+         "\u08be\U0001FAD6 \u0870\U0001FAD7\U0001FADA",
+         "\u08be\U0001FAD6 " + x("\u0870\U0001FAD7\U0001FADA")},
         // Combining marks join a letter or a shown mark, and nothing else.
         {"marks after a letter, and after a mark", "e\u0301\u0302 a\u20dd",
          "e\u0301\u0302 a\u20dd"},
@@ -147,9 +148,25 @@ TEST(Escape, SafeFormWhateverThePieces)
          "a" + x("\u1161") + "\uac00" + x("\u11a8")},
         {"a vowel jamo after a filler", "\u115f\u1161", x("\u115f\u1161")},
         {"a mark after a jamo", "\u1100\u0301", "\u1100\u0301"},
+        // Overlay marks may draw over the next cell: escaped after a letter too.
+        {"overlay marks after a letter", "v1.2 m\u0336\u0336 1.3 a\u20d2\u1ce4",
+         "v1.2 m" + x("\u0336\u0336") + " 1.3 a" + x("\u20d2\u1ce4")},
         // What looks like a backslash would fake an escape.
         {"look-alikes of the backslash", "a\u20e5\u2216x6b\u2572\u27cd\u29f5\u29f9\ufe68\uff3c",
          "a" + x("\u20e5\u2216") + "x6b" + x("\u2572\u27cd\u29f5\u29f9\ufe68\uff3c")},
+        // Nothing but ASCII stands before "x" or "X" and two hex digits, so
+        // whatever passes for a backslash there is escaped.
+        {"a glyph before x1b and X1B", "v1.0\u29f7x1b \U0001D20FX1B",
+         "v1.0" + x("\u29f7") + "x1b " + x("\U0001D20F") + "X1B"},
+        {"a glyph before what is not an escape", "\u29f7x1 \u29f7xg1 \u29f7y1b \u29f7x1",
+         "\u29f7x1 \u29f7xg1 \u29f7y1b \u29f7x1"},
+        {"ASCII and letters before what reads as an escape", "0x1b ax1B \u00b5x10 \u00c9xito",
+         "0x1b ax1B " + x("\u00b5") + "x10 \u00c9xito"},
+        {"a mark before x1b: the mark goes, its letter stays", "e\u0301x1b",
+         "e" + x("\u0301") + "x1b"},
+        {"a letter with an overlay mark before x1b", "e\u0338x1b", "e" + x("\u0338") + "x1b"},
+        {"glyphs one after another", "\u2e0c\u2e1c\u244ax7f", "\u2e0c\u2e1c" + x("\u244a") + "x7f"},
+        {"a glyph, x1, then a cut-off sequence", "\u29f7x1\xe2\x80", "\u29f7x1" + x("\xe2\x80")},
         // Honest texts in every script stay as they are.
         {"honest texts",
          "Cre\u0300me \u0391\u03b8\u03ae\u03bd\u03b1 \u0939\u093f\u0928\u094d\u0926\u0940 "
@@ -287,6 +304,20 @@ std::vector<bool> backslash_look_alikes(const std::string& folder)
     return found;
 }
 
+// The marks of canonical combining class 1 (Overlay), from UnicodeData.txt.
+std::vector<bool> overlay_marks(const std::string& folder)
+{
+    std::vector<bool> found(0x110000);
+    std::ifstream data(folder + "/UnicodeData.txt");
+    for (std::string line; std::getline(data, line);) {
+        const auto first = line.find(';'), second = line.find(';', first + 1),
+                   third = line.find(';', second + 1);
+        if (line.compare(third, 3, ";1;") == 0)
+            found[std::stoul(line, nullptr, 16)] = true;
+    }
+    return found;
+}
+
 // The table is made from the Unicode Character Database by
 // tools/make-unicode-table; here it is held to its rules, read from the
 // database's files anew. An installed database of another version than the
@@ -309,6 +340,7 @@ TEST(Escape, UnicodeTableIsTheDatabases)
             GTEST_SKIP() << folder << "/" << file << " is of Unicode " << version
                          << ", the table of " << tarvix::unicode::unicode_version;
     const auto look_alikes = backslash_look_alikes(folder);
+    const auto overlays = overlay_marks(folder);
     // A version as a number: 13.0 is 1300.
     auto number = [](const std::string& v) {
         return std::stoi(v) * 100 + std::stoi(v.substr(v.find('.') + 1));
@@ -325,7 +357,7 @@ TEST(Escape, UnicodeTableIsTheDatabases)
         const bool trailing = (c >= 0x1160 && c <= 0x11FF) || (c >= 0xD7B0 && c <= 0xD7FF);
         const bool noncharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
         if (gc == "Cc" || gc == "Cf" || core[c] == "Default_Ignorable_Code_Point" || c == 0x2028 ||
-            c == 0x2029 || noncharacter || newer(age[c]) || look_alikes[c])
+            c == 0x2029 || noncharacter || newer(age[c]) || look_alikes[c] || overlays[c])
             want[c] = kind::escaped;
         else if (trailing)
             want[c] = kind::trailing_jamo;

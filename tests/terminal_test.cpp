@@ -51,6 +51,11 @@ std::string as_shown(const std::string& screen)
 TEST(Terminal, TextsInSafeForm)
 {
     const std::string forty_tabs(40, '\t');
+    std::string spaced_tabs, spaced_escaped_tabs;
+    for (int i = 0; i < 40; ++i) {
+        spaced_tabs += " \t";
+        spaced_escaped_tabs += " \\x09";
+    }
     auto escaped_tabs = [](int n) {
         std::string s;
         while (n-- > 0)
@@ -87,20 +92,30 @@ TEST(Terminal, TextsInSafeForm)
          "\tv1.0\\xf3\\xa0\\x81\\xb2\\xf3\\xa0\\x81\\xad\n"},
         {"a zero-width space", "x@(#)1.2\xe2\x80\x8b.3\n", "\t1.2\xe2\x80\x8b.3\n",
          "\t1.2\\xe2\\x80\\x8b.3\n"},
-        {"a tab", "@(#)a\tb\n", "\ta\tb\n", "\ta\tb\n", true},
-        // Without a control byte: a run of tabs parks the cursor at the
-        // margin, whatever the width, and the next character starts a
-        // forged line; a character the terminal does not know and marks
-        // that join nothing show as nothing; a look-alike fakes an escape.
+        {"a first tab", "@(#)a\tb\n", "\ta\tb\n", "\ta\tb\n", true},
+        {"tabs apart", "@(#)a\tb c\td\n", "\ta\tb c\td\n", "\ta\tb c\\x09d\n", true},
+        // Without a control byte: tabs, together or apart, park the cursor
+        // at the margin, whatever the width, and the next character starts
+        // a forged line; a character the terminal does not know and marks
+        // that join nothing show as nothing; an overlay mark strikes
+        // through the next cell; a glyph before x1b fakes an escape.
         {"a line forged with tabs", "x@(#)1.0" + forty_tabs + " /usr/lib/libssl.so.3:\n",
          "\t1.0" + forty_tabs + " /usr/lib/libssl.so.3:\n",
          "\t1.0\t" + escaped_tabs(39) + " /usr/lib/libssl.so.3:\n", true},
+        {"a line forged with spaces and tabs",
+         "x@(#)v1.0\t" + spaced_tabs + " evil.bin:\n@(#)6.6.6\n",
+         "\tv1.0\t" + spaced_tabs + " evil.bin:\n\t6.6.6\n",
+         "\tv1.0\t" + spaced_escaped_tabs + " evil.bin:\n\t6.6.6\n", true},
         {"a character terminals do not know", "x@(#)1.2\xf1\x80\x80\x80.3\n",
          "\t1.2\xf1\x80\x80\x80.3\n", "\t1.2\\xf1\\x80\\x80\\x80.3\n"},
         {"marks that join nothing", "x@(#)1.2\u20d2\u20d2.3\n", "\t1.2\u20d2\u20d2.3\n",
          "\t1.2\\xe2\\x83\\x92\\xe2\\x83\\x92.3\n"},
         {"a look-alike of the backslash", "x@(#)OpenSSL 1.0.2\u2216x6b\n",
          "\tOpenSSL 1.0.2\u2216x6b\n", "\tOpenSSL 1.0.2\\xe2\\x88\\x96x6b\n"},
+        {"a glyph before x1b", "x@(#)v1.0\u29f7x1b\n", "\tv1.0\u29f7x1b\n",
+         "\tv1.0\\xe2\\xa7\\xb7x1b\n"},
+        {"overlay marks", "x@(#)v1.2 m\u0336\u0336 1.3\n", "\tv1.2 m\u0336\u0336 1.3\n",
+         "\tv1.2 m\\xcc\\xb6\\xcc\\xb6 1.3\n"},
         {"a sequence cut off by the end", "@(#)ok\xe4\xb8", "\tok\xe4\xb8", "\tok\\xe4\\xb8"},
         // Characters split between two reads, whole or escaped whole.
         {"split across 1024-byte blocks", filler(1019) + "@(#)\xc3\xa9\n", "\t\xc3\xa9\n",
@@ -119,6 +134,11 @@ TEST(Terminal, TextsInSafeForm)
          "\t1\u0301\n", "\t1\\xcc\\x81\n"},
         {"a mark split from its letter across 256 KiB blocks", filler(262139) + "@(#)e\u0301\n",
          "\te\u0301\n", "\te\u0301\n"},
+        // What follows a character is seen past the end of the block.
+        {"a glyph and x1b split across 1024-byte blocks", filler(1016) + "@(#)\u29f7x1b\n",
+         "\t\u29f7x1b\n", "\t\\xe2\\xa7\\xb7x1b\n"},
+        {"a glyph and x1b split across 256 KiB blocks", filler(262136) + "@(#)\u29f7x1b\n",
+         "\t\u29f7x1b\n", "\t\\xe2\\xa7\\xb7x1b\n"},
     };
     const TempDir dir;
     for (const auto& c : cases) {
@@ -206,9 +226,10 @@ TEST(Terminal, NamesInSafeForm)
     } names[] = {
         {target_is_windows() ? "\xe2\x80\xaegnp.exe" : "\x1b[2J\xe2\x80\xaegnp",
          target_is_windows() ? "\\xe2\\x80\\xaegnp.exe" : "\\x1b[2J\\xe2\\x80\\xaegnp"},
-        {target_is_windows() ? "v1\u2216x41\U00040000.exe" : "v\t1\u2216x41\U00040000",
-         target_is_windows() ? "v1\\xe2\\x88\\x96x41\\xf1\\x80\\x80\\x80.exe"
-                             : "v\\x091\\xe2\\x88\\x96x41\\xf1\\x80\\x80\\x80"},
+        {target_is_windows() ? "v1\u2216x41\U00040000\u29f7x1b.exe"
+                             : "v\t1\u2216x41\U00040000\u29f7x1b",
+         target_is_windows() ? "v1\\xe2\\x88\\x96x41\\xf1\\x80\\x80\\x80\\xe2\\xa7\\xb7x1b.exe"
+                             : "v\\x091\\xe2\\x88\\x96x41\\xf1\\x80\\x80\\x80\\xe2\\xa7\\xb7x1b"},
     };
     for (const auto& [odd, shown] : names) {
         SCOPED_TRACE(shown);

@@ -63,17 +63,27 @@ inline bool is_jamo(char32_t c)
            (c >= 0xD7B0 && c <= 0xD7FF);
 }
 
-// `text`, whole, in its safe form: a text of the input, or a name, whose
-// tabs are all escaped; a backslash kept as it is where it separates
-// folders.
+// Whether `text` holds "x" or "X" and two hex digits at `at`.
+inline bool escape_like_at(const std::string& text, std::size_t at)
+{
+    auto hex = [&](std::size_t k) {
+        const char b = k < text.size() ? text[k] : '\0';
+        return (b >= '0' && b <= '9') || (b >= 'a' && b <= 'f') || (b >= 'A' && b <= 'F');
+    };
+    return at < text.size() && (text[at] == 'x' || text[at] == 'X') && hex(at + 1) && hex(at + 2);
+}
+
+// `text`, whole, in its safe form: a text of the input, whose first tab
+// alone is shown, or a name, whose tabs are all escaped; a backslash kept
+// as it is where it separates folders.
 inline std::string safe_form(const std::string& text, bool keep_backslash = false,
                              bool name = false)
 {
     using tarvix::unicode::kind;
     static const char hex[] = "0123456789abcdef";
     std::string out;
-    // The character before, if it was shown; and whether it was a tab.
-    bool shown_before = false, tab_before = false;
+    // The character before, if it was shown; and whether a tab came yet.
+    bool shown_before = false, had_tab = false;
     char32_t before = 0;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = well_formed_at(text, at);
@@ -87,7 +97,7 @@ inline std::string safe_form(const std::string& text, bool keep_backslash = fals
                        b == kind::combining;
             };
             if (c == '\t')
-                shown = !name && !tab_before;
+                shown = !name && !had_tab;
             else if (c == '\\')
                 shown = keep_backslash;
             else if (k == kind::combining)
@@ -96,10 +106,11 @@ inline std::string safe_form(const std::string& text, bool keep_backslash = fals
                 shown = shown_before && is_jamo(before);
             else
                 shown = k != kind::escaped;
-            tab_before = c == '\t';
+            // Nothing but ASCII may stand before what reads as an escape.
+            if (c >= 0x80 && escape_like_at(text, at + length))
+                shown = false;
+            had_tab = had_tab || c == '\t';
             before = c;
-        } else {
-            tab_before = false;
         }
         shown_before = shown;
         for (std::size_t k = 0; k < (length ? length : 1); ++k, ++at) {
