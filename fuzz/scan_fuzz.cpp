@@ -3,7 +3,8 @@
 // reference report of tests/reference/report.hpp. The input chooses
 // the shape as well as the bytes: the scan's block size, the reader's and
 // the writer's buffers, how much each read gives and each write takes, where
-// a signal interrupts them, how many bytes of lines a write gathers, whether
+// a signal interrupts them, how many bytes of lines a write gathers and
+// whether they are sent before each read or gather across reads, whether
 // the input ends in a failed read, and whether the report goes to a
 // terminal, where each text is expected in the safe form of a reference
 // escaper. So the state carried from one read to the next is fuzzed too, and
@@ -59,6 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned how = shape.byte();
     const bool read_fails = how & 1;
     const bool terminal = how & 2;
+    // Lines sent before each read, or gathered across reads (a file's).
+    const bool send_before_reads = !(how & 16);
     // The safe form of a byte takes four, and a writer for a terminal room
     // for a few.
     const std::size_t least = terminal ? tarvix::terminal_escaper::most_bytes(1) : 1;
@@ -92,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<char> block(block_size), reads(read_buffer), writes(write_buffer);
     tarvix::reader in(0, reads.data(), reads.size());
     tarvix::report_writer out(1, writes.data(), writes.size(), terminal, gathered);
-    tarvix::scan_input(in, out, block.data(), block.size());
+    tarvix::scan_input(in, out, block.data(), block.size(), send_before_reads);
     out.flush();
 
     const std::string want = reference::report(fake.input, terminal);

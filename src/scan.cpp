@@ -98,12 +98,12 @@ const byte* skip_to_hash_sign(const byte* p, const byte* end, int& matched)
 
 } // namespace
 
-void scan_input(reader& in, report_writer& out, char* block, std::size_t size)
+void scan_input(reader& in, report_writer& out, char* block, std::size_t size,
+                bool send_before_reads)
 {
     int matched = 0;
     for (;;) {
-        // No line waits on the input: the next read may wait for a long time.
-        if (!out.send_lines())
+        if (send_before_reads && !out.send_lines())
             return;
         const std::size_t got = in.fill(block, size);
         const auto* p = reinterpret_cast<const byte*>(block);

@@ -169,8 +169,13 @@ int run(int argc, char* argv[], report_writer& err)
         out.own(":");
         out.end_line();
     }
+    // A regular file keeps no line waiting for long, so its report gathers
+    // across reads and leaves whole where one write holds it: no parallel
+    // run's header can come between this header and its texts. Elsewhere,
+    // and for a person at a terminal, the lines leave before each read.
+    const bool send_before_reads = !regular || to_terminal;
     if (!out.error())
-        tarvix::scan_input(in, out, scan_space.data, scan_size);
+        tarvix::scan_input(in, out, scan_space.data, scan_size, send_before_reads);
     // Standard input belongs to whoever started us and stays open.
     if (named)
         sys::close_input(fd);

@@ -58,15 +58,42 @@ struct Traced {
     Result result;
 };
 
-Traced traced_run(const TempDir& dir, const std::string& arg)
+// Runs the tool on `arg` under strace, tracing the calls `calls`, into the
+// file `trace` of `dir`.
+Result run_traced(const TempDir& dir, const std::string& arg, const std::string& calls,
+                  Output output = Output::Capture)
 {
-    const std::string trace = dir.path() + "/trace";
     // LeakSanitizer cannot work under ptrace: off for this run of a
     // sanitized build.
-    Result r = run("strace", {.args = {"-o", trace, "-e", "trace=write,writev", "-e", "signal=none",
-                                       "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), arg},
-                              .cwd = dir.path()});
-    return {output_writes(trace), r};
+    return run("strace",
+               {.args = {"-o", dir.path() + "/trace", "-e", "trace=" + calls, "-e", "signal=none",
+                         "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), arg},
+                .output = output,
+                .cwd = dir.path()});
+}
+
+Traced traced_run(const TempDir& dir, const std::string& arg)
+{
+    Result r = run_traced(dir, arg, "write,writev");
+    return {output_writes(dir.path() + "/trace"), r};
+}
+
+// The order of the tool's reads of the file it opened as `name` and of its
+// writes to standard output, from a trace: an r for each read, a w for each
+// write.
+std::string reads_and_writes(const std::string& trace_file, const std::string& name)
+{
+    std::ifstream trace(trace_file);
+    std::string order, file_fd = "none";
+    for (std::string line; std::getline(trace, line);) {
+        if (line.rfind("openat(", 0) == 0 && line.find("\"" + name + "\"") != std::string::npos)
+            file_fd = line.substr(line.rfind("= ") + 2);
+        else if (line.rfind("read(" + file_fd + ", ", 0) == 0)
+            order += 'r';
+        else if (line.rfind("write(1, ", 0) == 0 || line.rfind("writev(1, ", 0) == 0)
+            order += 'w';
+    }
+    return order;
 }
 
 bool can_trace()
@@ -142,6 +169,33 @@ TEST(Report, GathersManyTextsIntoFewWrites)
     EXPECT_LE(t.writes.size(), t.result.out.size() / (4096 - longest) + 3);
 }
 
+// A regular file's report gathers across reads into a file or a pipe, and
+// leaves in one write where it fits, header and all; on a terminal each
+// block's lines leave before the next read, so that a person sees them as
+// they are found. (Input that arrives over time: WaitsForAWholeBlock...)
+TEST(Report, FileReportWholeInAPipeButNotOnATerminal)
+{
+    if (!can_trace())
+        GTEST_SKIP() << "needs strace, and a program whose writes it can count (not wine's)";
+    const TempDir dir;
+    // Past the first of the large blocks a regular file is read in.
+    dir.write("input", "@(#)first\n" + filler(3 << 20) + "@(#)last\n");
+    const std::string report = "input:\n\tfirst\n\tlast\n";
+
+    const Result piped = run_traced(dir, "input", "openat,read,write,writev");
+    EXPECT_EQ(piped.out, report);
+    const std::string piped_order = reads_and_writes(dir.path() + "/trace", "input");
+    EXPECT_GT(piped_order.size(), 2U) << "no reads of the file traced";
+    EXPECT_EQ(piped_order.find('w'), piped_order.size() - 1)
+        << "into a pipe, not one write after the reads: " << piped_order;
+
+    const Result shown = run_traced(dir, "input", "openat,read,write,writev", Output::Terminal);
+    EXPECT_EQ(shown.out, report);
+    const std::string shown_order = reads_and_writes(dir.path() + "/trace", "input");
+    EXPECT_LT(shown_order.find('w'), shown_order.rfind('r'))
+        << "on a terminal, the first lines waited for the last read: " << shown_order;
+}
+
 // Parallel runs writing into one pipe, as under xargs -P: every line of up
 // to 4096 bytes arrives whole, never mixed with another run's.
 TEST(Report, ParallelRunsNeverMixLines)
@@ -189,6 +243,50 @@ TEST(Report, ParallelRunsNeverMixLines)
     ASSERT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < got.size(); ++i)
         ASSERT_EQ(got[i], expected[i]) << "line " << i << " of the sorted report";
+}
+
+// Parallel runs over many small files into one pipe, eight at a time as
+// under xargs -P: each file's report leaves in one write, so every text
+// follows the header of the file it came from. Each text names its file.
+TEST(Report, ParallelRunsKeepEachTextUnderItsHeader)
+{
+    if (target_is_windows())
+        GTEST_SKIP() << "Windows promises no size of a write that a pipe keeps whole";
+    const TempDir dir;
+    constexpr int files = 300;
+    for (int k = 0; k < files; ++k) {
+        std::string name = "f";
+        name += std::to_string(k);
+        std::string input;
+        for (int i = 0; i < 1 + k % 7; ++i)
+            input += filler(static_cast<size_t>(k) * 37 % 500) + "@(#)" + name + " text\n";
+        dir.write(name, input);
+    }
+    const Result r = run("sh", {.args = shell_running_tarvix(
+                                    "for k in $(seq 0 " + std::to_string(files - 1) +
+                                    "); do printf 'f%d\\n' \"$k\"; done | xargs -n1 -P8 \"$@\""),
+                                .cwd = dir.path(),
+                                .timeout_seconds = 60});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string header;
+    int headers = 0, texts = 0, misplaced = 0;
+    for (size_t from = 0; from < r.out.size();) {
+        const size_t end = r.out.find('\n', from);
+        ASSERT_NE(end, std::string::npos) << "the report ends in the middle of a line";
+        const std::string line = r.out.substr(from, end - from);
+        from = end + 1;
+        if (line[0] != '\t') {
+            // The file's name, without the colon.
+            header = line.substr(0, line.size() - 1);
+            ++headers;
+        } else {
+            ++texts;
+            misplaced += line.compare(1, std::string::npos, header + " text") != 0;
+        }
+    }
+    EXPECT_EQ(headers, files);
+    EXPECT_EQ(texts, files / 7 * 28 + 1 + 2 + 3 + 4 + 5 + 6);
+    EXPECT_EQ(misplaced, 0) << "texts under another file's header";
 }
 
 // Input that arrives over time, as from a terminal: the scan waits for a

@@ -24,6 +24,7 @@ struct Shape {
     std::vector<long long> reads;  // the most each read gives, or an interruption
     std::vector<long long> writes; // the most each write takes, or an interruption
     std::size_t gathered = 4096;   // the most bytes of lines a write gathers
+    bool send_before_reads = true; // false for a regular file's report into a pipe
 };
 
 // Scans `input` in the given shape, its reads failing with `read_failure`
@@ -46,13 +47,14 @@ Scanned scan(const std::string& input, const Shape& shape, int read_failure = 0)
         write_buffer(shape.write_buffer);
     tarvix::reader in(0, read_buffer.data(), read_buffer.size());
     tarvix::report_writer out(1, write_buffer.data(), write_buffer.size(), false, shape.gathered);
-    tarvix::scan_input(in, out, block.data(), block.size());
+    tarvix::scan_input(in, out, block.data(), block.size(), shape.send_before_reads);
     out.flush();
     return {fake().written[1], in.error(), out.error(), fake().taken[1]};
 }
 
 const Shape shapes[] = {
     {"a file", 262144, 0, 65536, {}, {}},
+    {"a file into a pipe, in small blocks", 5, 0, 65536, {3}, {}, 4096, false},
     {"a pipe", 1024, 131072, 65536, {1, 7, interrupted, 333, 1021, 4099}, {}},
     {"a byte per read", 1024, 131072, 65536, {1}, {}},
     {"small blocks, no buffer", 3, 0, 65536, {2, interrupted, 5}, {}},
@@ -107,7 +109,7 @@ TEST(Scan, WriteFailureEndsTheScan)
     char block[1024], write_buffer[64];
     tarvix::reader in(0, nullptr, 0);
     tarvix::report_writer out(1, write_buffer, sizeof write_buffer);
-    tarvix::scan_input(in, out, block, sizeof block);
+    tarvix::scan_input(in, out, block, sizeof block, true);
     EXPECT_FALSE(out.flush());
     EXPECT_EQ(out.error(), EIO);
     EXPECT_LT(fake().read_at, 10000U);
