@@ -40,7 +40,7 @@ need_build() {
 # suite runs from against every other build of the tool.
 test_build() {
   need_build
-  cmake -B build -DTARVIX_WERROR=ON >/dev/null
+  cmake -B build -DBUILD_TESTING=ON -DTARVIX_WERROR=ON >/dev/null
   cmake --build build --parallel "$(nproc)"
 }
 
@@ -137,6 +137,24 @@ lint_deb() {
   [ -z "$out" ] || { echo "lintian --pedantic -I -E $1:"; echo "$out"; exit 1; }
 }
 
+# The README that a package ships ($1): the user's part, with no block that
+# speaks of the source, and every link to the web or to a heading of its
+# own (as GitHub names headings), none to a file of the source.
+check_user_readme() {
+  local readme=$1 anchors target odd=""
+  ! grep -F 'source only -->' "$readme" >/dev/null || { echo "$readme holds a block of the source's"; exit 1; }
+  anchors=$(sed -n 's/^#\{1,6\} //p' "$readme" | tr 'A-Z' 'a-z' | sed 's/[^a-z0-9 _-]//g; s/ /-/g')
+  while read -r target; do
+    case $target in
+    http://* | https://*) ;;
+    '#'*) grep -Fx "${target#\#}" <<<"$anchors" >/dev/null || odd+=" $target" ;;
+    *) odd+=" $target" ;;
+    esac
+  done < <(grep -o '](\([^)]*\))' "$readme" | sed 's/^](\(.*\))$/\1/')
+  [ -z "$odd" ] || { echo "$readme links to what it does not hold:$odd"; exit 1; }
+  echo "$readme is the user's part, and its links hold"
+}
+
 # What every Linux release archive holds, below its top folder.
 release_names() {
   printf '%s\n' LICENSE README.md THIRD-PARTY bin/ bin/tarvix licenses/ licenses/GPL-3 \
@@ -196,6 +214,7 @@ check_release() {
   grep -qE 'statically linked|static-pie linked' "$tmp/$arch.file" ||
     { echo "$tool is not statically linked"; exit 1; }
   check_self_report "$tool" "$@"
+  check_user_readme "$tmp/$arch/$name/README.md"
   # The compiler the build used, as CMake found it (a toolchain file's
   # compiler is not in the cache).
   check_third_party "$tmp/$arch/$name/THIRD-PARTY" \
@@ -268,7 +287,7 @@ check_rpm() {
   local requires
   requires=$(rpm -qp --requires "$rpm" | grep -v '^rpmlib(' || true)
   [ -z "$requires" ] || { echo "$rpm requires more than rpm itself: $requires"; exit 1; }
-  # Each message left is explained in the README's section for packagers.
+  # Each message left is explained in PACKAGING.md.
   local explained=(
     'E: no-signature'                                              # whoever publishes signs
     'W: no-url-tag'                                                # no home page yet
@@ -289,7 +308,7 @@ check_rpm() {
     echo "rpmlint finds $rpm's tool not position-independent"
     exit 1
   fi
-  [ -z "$odd" ] || { echo "rpmlint $rpm says more than the README explains:"; echo "$odd"; exit 1; }
+  [ -z "$odd" ] || { echo "rpmlint $rpm says more than PACKAGING.md explains:"; echo "$odd"; exit 1; }
   # Not relocatable: everything goes where the package says.
   ! rpm -qpi "$rpm" | grep -E '^Relocations *: *[^(]' >/dev/null ||
     { echo "$rpm is relocatable"; exit 1; }
@@ -305,6 +324,7 @@ check_rpm() {
     { echo "rpm --prefix refused $rpm for another reason: $moved"; exit 1; }
   rpm --root "$root" --ignorearch -i "$rpm" 2>/dev/null
   check_self_report "$root/usr/bin/tarvix" "$@"
+  check_user_readme "$root/usr/share/doc/tarvix/README.md"
   echo "$rpm installs into an empty root, and its tool reports itself"
 }
 

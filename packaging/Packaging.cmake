@@ -2,11 +2,11 @@
 #
 # What `cpack` in the build folder makes. The default build gives the Debian
 # package: the stripped tool linked against the system's libraries, its
-# manual page gzipped as Debian expects, and the copyright and changelog
-# files Debian requires. A TARVIX_STATIC build gives the portable release:
-# a .tar.gz of the static tool, named for the system and processor it runs
-# on, with the manual page, README, LICENSE and the notices of the libraries
-# linked into it.
+# manual page and the README's part for users gzipped as Debian expects, and
+# the copyright and changelog files Debian requires. A TARVIX_STATIC build
+# gives the portable release: a .tar.gz of the static tool, named for the
+# system and processor it runs on, with the manual page, the README's part
+# for users, LICENSE and the notices of the libraries linked into it.
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The tarvix developers")
@@ -31,6 +31,11 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/CPackOptions
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/StagedModes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/DebMemberModes.cmake)
 
+# The README's part for users, the manual every package ships.
+include(packaging/UserReadme.cmake)
+tarvix_user_readme()
+set(tarvix_user_readme ${CMAKE_CURRENT_BINARY_DIR}/packaging/README.md)
+
 # Compresses `file` of the build folder, as packages keep manual pages and
 # changelogs: gzip -9, with no name or time, so that the bytes depend on the
 # file alone. Sets `variable` to the .gz, which lies beside the file.
@@ -54,17 +59,24 @@ if(NOT TARVIX_STATIC AND NOT WIN32)
   tarvix_gzip(packaging/changelog tarvix_changelog_gz)
   # The copyright file carries the Unicode licence as the project keeps it,
   # indented, its blank lines as " .".
+  # The licence is the one source of Unicode's copyright years.
   file(READ LICENSES/Unicode-DFS-2015.txt tarvix_unicode_licence)
+  if(NOT tarvix_unicode_licence MATCHES "Copyright © ([0-9]+-[0-9]+) Unicode, Inc\\.")
+    message(FATAL_ERROR "LICENSES/Unicode-DFS-2015.txt names no years of Unicode's copyright")
+  endif()
+  set(tarvix_unicode_years ${CMAKE_MATCH_1})
   string(STRIP "${tarvix_unicode_licence}" tarvix_unicode_licence)
   string(REPLACE "\n\n" "\n.\n" tarvix_unicode_licence "${tarvix_unicode_licence}")
   string(REPLACE "\n" "\n " tarvix_unicode_licence " ${tarvix_unicode_licence}")
   configure_file(packaging/copyright.in packaging/copyright @ONLY)
   tarvix_gzip(man/tarvix.1 tarvix_man_gz)
-  add_custom_target(packaged_docs ALL DEPENDS ${tarvix_man_gz} ${tarvix_changelog_gz})
+  tarvix_gzip(packaging/README.md tarvix_readme_gz)
+  add_custom_target(packaged_docs ALL
+    DEPENDS ${tarvix_man_gz} ${tarvix_changelog_gz} ${tarvix_readme_gz})
   install(FILES ${tarvix_man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
           COMPONENT packaged_docs EXCLUDE_FROM_ALL)
   install(FILES ${tarvix_changelog_gz} ${CMAKE_CURRENT_BINARY_DIR}/packaging/copyright
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME}
+          ${tarvix_readme_gz} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME}
           COMPONENT packaged_docs EXCLUDE_FROM_ALL)
   install(FILES packaging/lintian-overrides RENAME ${PROJECT_NAME}
           DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
@@ -234,7 +246,7 @@ else()
   configure_file(LICENSES/Unicode-DFS-2015.txt packaging/licenses/Unicode-DFS-2015 COPYONLY)
   list(APPEND tarvix_notices ${CMAKE_CURRENT_BINARY_DIR}/packaging/licenses/Unicode-DFS-2015)
   set(CPACK_TARVIX_MISSING_NOTICES "${tarvix_missing_notices}")
-  install(FILES README.md LICENSE ${CMAKE_CURRENT_BINARY_DIR}/packaging/THIRD-PARTY
+  install(FILES ${tarvix_user_readme} LICENSE ${CMAKE_CURRENT_BINARY_DIR}/packaging/THIRD-PARTY
           DESTINATION . COMPONENT release_docs EXCLUDE_FROM_ALL)
   install(FILES ${tarvix_notices} DESTINATION licenses COMPONENT release_docs EXCLUDE_FROM_ALL)
 

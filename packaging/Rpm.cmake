@@ -23,7 +23,8 @@ set(tarvix_rpm_licenses ${CMAKE_INSTALL_DATADIR}/licenses/${PROJECT_NAME})
 set(tarvix_rpm_docs ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
 install(FILES LICENSE ${CMAKE_CURRENT_BINARY_DIR}/packaging/THIRD-PARTY ${tarvix_notices}
         DESTINATION ${tarvix_rpm_licenses} COMPONENT rpm_docs EXCLUDE_FROM_ALL)
-install(FILES README.md DESTINATION ${tarvix_rpm_docs} COMPONENT rpm_docs EXCLUDE_FROM_ALL)
+install(FILES ${tarvix_user_readme} DESTINATION ${tarvix_rpm_docs} COMPONENT rpm_docs
+        EXCLUDE_FROM_ALL)
 # The manual page compressed, as RPM distributions keep them.
 tarvix_gzip(man/tarvix.1 tarvix_rpm_man)
 add_custom_target(rpm_docs ALL DEPENDS ${tarvix_rpm_man})
@@ -48,10 +49,10 @@ set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_ARCHITECTURE ${tarvix_rpm_arch})
 set(CPACK_RPM_PACKAGE_SUMMARY "List the identification texts in a file")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-# What the package carries: tarvix, and the C library and GCC's run-time
-# support linked into it.
+# What the package carries: tarvix, the table derived from Unicode's data,
+# and the C library and GCC's run-time support linked into it.
 set(CPACK_RPM_PACKAGE_LICENSE
-  "MIT AND LGPL-2.1-or-later AND GPL-3.0-or-later WITH GCC-exception-3.1")
+  "MIT AND Unicode-DFS-2015 AND LGPL-2.1-or-later AND GPL-3.0-or-later WITH GCC-exception-3.1")
 set(CPACK_RPM_PACKAGE_GROUP "Development/Tools")
 set(CPACK_RPM_PACKAGE_VENDOR "${CPACK_PACKAGE_VENDOR}")
 # A static tool needs no library, and provides none: rpmbuild would

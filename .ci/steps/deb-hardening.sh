@@ -12,14 +12,14 @@ for feature in 'Position Independent Executable' 'Stack protected' 'Read-only re
   grep -q "^ $feature: yes" "$tmp/hardening" || { echo "packaged tool lacks: $feature"; exit 1; }
 done
 # Compiled for control-flow protection, but marked only where every object
-# linked is, the C library's start files included: the README says which,
+# linked is, the C library's start files included: PACKAGING.md says which,
 # and hardening-check must agree with it.
 if readelf -nW "$(g++ -print-file-name=Scrt1.o)" | grep 'x86 feature: IBT, SHSTK' >/dev/null; then
   grep -q '^ Control flow integrity: yes' "$tmp/hardening" ||
     { echo "the start files are marked for IBT and SHSTK, but the packaged tool is not"; exit 1; }
 else
   grep -q '^ Control flow integrity: no' "$tmp/hardening" ||
-    { echo "hardening-check finds control-flow protection the README says is not there"; exit 1; }
+    { echo "hardening-check finds control-flow protection PACKAGING.md says is not there"; exit 1; }
   readelf -nW build/CMakeFiles/tarvix.dir/src/tarvix.cpp.o | grep 'x86 feature: IBT, SHSTK' >/dev/null ||
     { echo "the tool's code is not compiled for control-flow protection"; exit 1; }
 fi

@@ -7,7 +7,8 @@ deb=$(ls build/tarvix_*.deb)
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb" | tee "$tmp/deb-listing"
 check_modes "$deb" <"$tmp/deb-listing"
-for path in ./usr/bin/tarvix ./usr/share/man/man1/tarvix.1.gz ./usr/share/doc/tarvix/copyright; do
+for path in ./usr/bin/tarvix ./usr/share/man/man1/tarvix.1.gz ./usr/share/doc/tarvix/copyright \
+  ./usr/share/doc/tarvix/README.md.gz; do
   dpkg-deb --contents "$deb" | awk '{ print $NF }' | grep -x "$path" >/dev/null || { echo "$deb lacks $path"; exit 1; }
 done
 # As dpkg-shlibdeps finds it: the C library alone.
@@ -16,6 +17,8 @@ grep -Ex 'libc6 \(>= [0-9.]+\)' <<<"$depends" >/dev/null || { echo "$deb depends
 dpkg-deb -x "$deb" "$tmp/deb"
 check_self_report "$tmp/deb/usr/bin/tarvix"
 check_libc_only "$tmp/deb/usr/bin/tarvix"
+gzip -dc "$tmp/deb/usr/share/doc/tarvix/README.md.gz" >"$tmp/README.md"
+check_user_readme "$tmp/README.md"
 gzip -dc "$tmp/deb/usr/share/man/man1/tarvix.1.gz" >"$tmp/tarvix.1"
 lint_page "$tmp/tarvix.1"
 lint_deb "$deb"

@@ -15,6 +15,7 @@ printf '%s\n' LICENSE README.md THIRD-PARTY licenses/GPL-3 licenses/Unicode-DFS-
   { echo "$name.zip does not hold what it should"; exit 1; }
 unzip -q "build-windows/$name.zip" -d "$tmp/windows"
 exe=$tmp/windows/$name/tarvix.exe
+check_user_readme "$tmp/windows/$name/README.md"
 check_third_party "$tmp/windows/$name/THIRD-PARTY" x86_64-w64-mingw32-g++-posix libmingwex libgcc
 x86_64-w64-mingw32-objdump -p "$exe" >"$tmp/pe"
 # Only the system's own DLLs: nothing of the compiler's to ship beside it.
