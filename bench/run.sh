@@ -12,8 +12,8 @@
 # once) would end its writer with SIGPIPE, which pipefail turns into a
 # silent exit: such lists are written to a file and cut from there.
 #
-# Needs hyperfine, GNU time, strace, clang++ and libc++; installs them from
-# Debian if missing.
+# Needs hyperfine, GNU time, strace, clang++, libc++ and musl; installs them
+# from Debian if missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,6 +31,7 @@ command -v strings >/dev/null || missing+=(binutils)
 command -v clang++ >/dev/null || missing+=(clang)
 [ -e /usr/include/c++/v1/iostream ] || [ -n "$(find /usr/lib/llvm-*/include/c++/v1 -maxdepth 1 -name iostream 2>/dev/null)" ] ||
   missing+=(libc++-dev libc++abi-dev)
+dpkg -L musl-dev 2>/dev/null | grep '/musl-gcc\.specs$' >/dev/null || missing+=(musl-tools musl-dev)
 if ((${#missing[@]})); then
   if [ "$(id -u)" != 0 ]; then
     echo "bench: please install: ${missing[*]}" >&2
@@ -40,8 +41,9 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# Three builds of the tool: the default one, the fully static one, and one
-# on libc++, the C++ library of macOS and the BSDs.
+# Four builds of the tool: the default one, the fully static one, one on
+# libc++, the C++ library of macOS and the BSDs, and one on musl, another C
+# library, as CI's musl step builds it.
 build() {
   cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "${@:2}" >/dev/null
   cmake --build "$1" --parallel "$(nproc)" >/dev/null
@@ -49,6 +51,9 @@ build() {
 build build-bench
 build build-bench-static -DTARVIX_STATIC=ON
 build build-bench-libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++
+tools/configure-musl build-bench-musl -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-bench-musl --parallel "$(nproc)" >/dev/null
+musl=$PWD/build-bench-musl/tarvix
 tarvix=$PWD/build-bench/tarvix
 floor=$PWD/build-bench/read_floor
 c++ -O2 -o "$floor" bench/read_floor.cpp
@@ -102,11 +107,14 @@ row() {
   commands+=(-n "$1" "$4")
 }
 row cat cat "cat FILE > /dev/null" "cat '$corpus' >/dev/null"
-row floor cat "read(2) 256 KiB + memchr, no report (bench/read_floor.cpp)" "'$floor' '$corpus' >/dev/null"
+row floor cat "read(2) 1 MiB, no search (bench/read_floor.cpp)" "'$floor' '$corpus' >/dev/null"
 row file cat "tarvix FILE" "'$tarvix' '$corpus' >/dev/null"
 row stdin cat "tarvix < FILE" "'$tarvix' <'$corpus' >/dev/null"
-row grep cat "LC_ALL=C grep -c -a -F '@(#)' FILE" "LC_ALL=C grep -c -a -F '@(#)' '$corpus' >/dev/null"
-row strings cat "strings -a FILE \\| grep -F '@(#)'" "strings -a '$corpus' | grep -F '@(#)' >/dev/null"
+# Into a file: GNU grep stops at the first match when its output is
+# /dev/null, -c or not, and so would read a part of FILE.
+row grep cat "LC_ALL=C grep -c -a -F '@(#)' FILE > OUT" "LC_ALL=C grep -c -a -F '@(#)' '$corpus' >'$out'"
+row musl-file file "tarvix FILE (musl)" "'$musl' '$corpus' >/dev/null"
+row strings cat "strings -a FILE \\| grep -F '@(#)' > OUT" "strings -a '$corpus' | grep -F '@(#)' >'$out'"
 row libcxx-file cat "tarvix FILE (libc++)" "'$libcxx' '$corpus' >/dev/null"
 row libcxx-stdin cat "tarvix < FILE (libc++)" "'$libcxx' <'$corpus' >/dev/null"
 row pipe-cat pipe-cat "cat FILE \\| cat > /dev/null" "cat '$corpus' | cat >/dev/null"
@@ -116,8 +124,7 @@ row each-floor each-cat "xargs -n1 read_floor < LIST (C library alone)" "xargs -
 row each each-cat "xargs -n1 tarvix < LIST" "xargs -d '\\n' -n1 '$tarvix' <'$list' >/dev/null"
 row each-floor-static each-cat "xargs -n1 read_floor < LIST (static)" "xargs -d '\\n' -n1 '$floor_static' <'$list' >/dev/null"
 row each-static each-cat "xargs -n1 tarvix < LIST (static)" "xargs -d '\\n' -n1 '$static' <'$list' >/dev/null"
-# Into a file: GNU grep stops at the first match when its output is
-# /dev/null.
+# Into a file, as above.
 row dense-grep dense-grep "grep -aoP '@\\(#\\)\\K[^$terminators]*' DENSE > OUT" \
   "grep -aoP '@\\(#\\)\\K[^$terminators]*' '$dense' >'$out'"
 row dense-cat dense-grep "cat DENSE > OUT" "cat '$dense' >'$out'"
@@ -205,3 +212,5 @@ if [ -n "$baseline_static" ]; then
   echo "| size, baseline static, stripped | $(stripped "$baseline_static") bytes |"
 fi
 echo "| report lines per write call, \`tarvix < DENSE\` | $lines / $writes = $(ratio "$lines" "$writes") |"
+echo "| \`tarvix FILE\` against \`grep -c\` | $(ratio "$(median file)" "$(median grep)") |"
+echo "| \`tarvix FILE\` on musl against glibc | $(ratio "$(median musl-file)" "$(median file)") |"

@@ -13,6 +13,7 @@ namespace tarvix {
 namespace {
 
 using unicode::kind;
+using byte = unsigned char;
 
 // What may join the character before, for the next one to be shown.
 enum joins : unsigned char { nothing, marks, marks_and_jamo };
@@ -97,13 +98,15 @@ std::size_t terminal_escaper::escape(const char* bytes, std::size_t size, char* 
 {
     char* const start = out;
     from_ = from;
-    utf8::for_each_sequence(cut_, cut_size_, bytes, size,
-                            [&](auto byte_at, std::size_t taken, bool whole) {
-                                unsigned char sequence[4];
-                                for (std::size_t k = 0; k < taken; ++k)
-                                    sequence[k] = byte_at(k);
-                                out = take(sequence, taken, whole, out);
-                            });
+    utf8::for_each_sequence(
+        cut_, cut_size_, bytes, size, [&](auto byte_at, std::size_t taken, bool whole) {
+            // A sequence is never longer than four.
+            const unsigned char sequence[4] = {byte_at(0), taken > 1 ? byte_at(1) : byte{0},
+                                               taken > 2 ? byte_at(2) : byte{0},
+                                               taken > 3 ? byte_at(3) : byte{0}};
+            const std::size_t length = std::min(taken, sizeof sequence);
+            out = take(sequence, length, whole, out);
+        });
     return static_cast<std::size_t>(out - start);
 }
 

@@ -4,7 +4,12 @@
 // terminator byte: NUL, newline, double quote, backslash or '>'.
 #include "scan.hpp"
 
+#include <cstddef>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
 
 namespace tarvix {
 
@@ -75,20 +80,200 @@ const byte* find_terminator(const byte* p, const byte* end)
     return p;
 }
 
-// Advances from p, where nothing is matched, to the next hash sign (the
-// third marker byte) or to `end`, and sets `matched` to the state there.
-//
-// No marker can be completed before a hash sign, so the bytes on the way
-// matter only for the partial match they leave. Every byte other than an at
-// sign or a left parenthesis leaves nothing matched, so only the run of
-// those two just before the stopping point is replayed. Hash signs are rare
-// in machine code, and memchr finds them far faster than a byte-by-byte walk.
-const byte* skip_to_hash_sign(const byte* p, const byte* end, int& matched)
+// The search for where a marker may end: its last two bytes, a hash sign
+// directly followed by a right parenthesis, which machine code seldom holds
+// (a hash sign alone about once in 1,300 bytes). One algorithm, find_pair,
+// over a `lanes` type that says whether a round of four vectors holds a
+// hash sign, and whether it holds the pair: vectors of 16 bytes where the
+// processor has them (GCC's and Clang's vector extensions compile to SSE2,
+// NEON, VSX or the z/Architecture's vectors), of 32 where an x86-64
+// processor has AVX2, and words in general registers elsewhere. No vector
+// crosses a call by value, so a function compiled for AVX2 inlines them all
+// and nothing else is compiled for it.
+#define TARVIX_INLINE [[gnu::always_inline]] static inline
+
+#if defined(__SSE2__) || defined(__ARM_NEON) || defined(__aarch64__) || defined(__ALTIVEC__) ||    \
+    defined(__VEC__) || defined(__riscv_vector) || defined(__wasm_simd128__)
+#define TARVIX_VECTORS 1
+template <int Size> struct vector_lanes {
+    static constexpr std::ptrdiff_t size = Size;
+    typedef byte type __attribute__((vector_size(Size)));
+
+    // Whether any byte of `mask` (all ones or zero each) is set.
+    template <typename Mask> TARVIX_INLINE bool any(const Mask& mask)
+    {
+#if defined(__SSE2__)
+        // One instruction; the pair of moves to general registers below
+        // measured twice as slow. A wide mask is folded in two first.
+        typedef char half __attribute__((vector_size(16)));
+        if constexpr (Size == 32) {
+            const auto folded = __builtin_shufflevector(mask, mask, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9,
+                                                        10, 11, 12, 13, 14, 15) |
+                                __builtin_shufflevector(mask, mask, 16, 17, 18, 19, 20, 21, 22, 23,
+                                                        24, 25, 26, 27, 28, 29, 30, 31);
+            return __builtin_ia32_pmovmskb128(reinterpret_cast<half>(folded)) != 0;
+        } else {
+            return __builtin_ia32_pmovmskb128(reinterpret_cast<half>(mask)) != 0;
+        }
+#else
+        typedef unsigned long long halves __attribute__((vector_size(Size)));
+        const auto h = reinterpret_cast<halves>(mask);
+        unsigned long long all = 0;
+        for (int k = 0; k < Size / 8; ++k)
+            all |= h[k];
+        return all != 0;
+#endif
+    }
+
+    // The vector at `at`, as a variable of its own: an array of them would
+    // go through the stack.
+#define TARVIX_LOAD(name, at)                                                                      \
+    type name;                                                                                     \
+    std::memcpy(&name, at, sizeof name)
+
+    // Whether the four vectors from `p` hold a hash sign.
+    TARVIX_INLINE bool hash_in_round(const byte* p)
+    {
+        constexpr byte hash = hash_sign;
+        TARVIX_LOAD(a, p);
+        TARVIX_LOAD(b, p + Size);
+        TARVIX_LOAD(c, p + 2 * Size);
+        TARVIX_LOAD(d, p + 3 * Size);
+        return any((a == hash) | (b == hash) | (c == hash) | (d == hash));
+    }
+
+    // Whether a hash sign among them is followed by a right parenthesis,
+    // which may be the byte after them.
+    TARVIX_INLINE bool pair_in_round(const byte* p)
+    {
+        constexpr byte hash = hash_sign, paren = right_paren;
+        TARVIX_LOAD(a, p);
+        TARVIX_LOAD(b, p + Size);
+        TARVIX_LOAD(c, p + 2 * Size);
+        TARVIX_LOAD(d, p + 3 * Size);
+        TARVIX_LOAD(a1, p + 1);
+        TARVIX_LOAD(b1, p + 1 + Size);
+        TARVIX_LOAD(c1, p + 1 + 2 * Size);
+        TARVIX_LOAD(d1, p + 1 + 3 * Size);
+        return any(((a == hash) & (a1 == paren)) | ((b == hash) & (b1 == paren)) |
+                   ((c == hash) & (c1 == paren)) | ((d == hash) & (d1 == paren)));
+    }
+#undef TARVIX_LOAD
+};
+using lanes = vector_lanes<16>;
+#else
+struct word_lanes {
+    typedef unsigned long type;
+    static constexpr std::ptrdiff_t size = sizeof(type);
+    static constexpr type ones = ~type{0} / 0xFF; // 0x0101...01
+    static constexpr type highs = ones << 7;      // 0x8080...80
+
+    // The high bit of each byte at `at` that is `b` set, and perhaps of a
+    // byte just above one that is: never a byte missed, and now and then one
+    // too many, which find_pair checks byte by byte.
+    TARVIX_INLINE type equal(const byte* at, byte b)
+    {
+        type v;
+        std::memcpy(&v, at, sizeof v);
+        const type x = v ^ (ones * b);
+        return (x - ones) & ~x & highs;
+    }
+    TARVIX_INLINE bool hash_in_round(const byte* p)
+    {
+        return (equal(p, hash_sign) | equal(p + size, hash_sign) | equal(p + 2 * size, hash_sign) |
+                equal(p + 3 * size, hash_sign)) != 0;
+    }
+    TARVIX_INLINE type pair_at(const byte* at)
+    {
+        return equal(at, hash_sign) & equal(at + 1, right_paren);
+    }
+    TARVIX_INLINE bool pair_in_round(const byte* p)
+    {
+        return (pair_at(p) | pair_at(p + size) | pair_at(p + 2 * size) | pair_at(p + 3 * size)) !=
+               0;
+    }
+};
+using lanes = word_lanes;
+#endif
+
+// The first right parenthesis at or after p + 1 that directly follows a
+// hash sign at or after p, or `end` where there is none. A round looks for
+// hash signs alone, one comparison a vector; only where it finds one (in
+// machine code, about one round in twenty) does it look for the pair,
+// which takes the byte after the round too. So it reads nothing at or past
+// `end`.
+template <typename Lanes> TARVIX_INLINE const byte* find_pair(const byte* p, const byte* end)
 {
-    const void* hash = std::memchr(p, hash_sign, static_cast<std::size_t>(end - p));
-    const byte* const stop = hash ? static_cast<const byte*>(hash) : end;
+    constexpr std::ptrdiff_t round = 4 * Lanes::size;
+    for (; end - p > round; p += round) {
+        if (!Lanes::hash_in_round(p) || !Lanes::pair_in_round(p))
+            continue;
+        // Rare: find it, or go on past a word's false alarm.
+        for (const byte* at = p; at < p + round; ++at)
+            if (at[0] == hash_sign && at[1] == right_paren)
+                return at + 1;
+    }
+    for (; end - p >= 2; ++p)
+        if (p[0] == hash_sign && p[1] == right_paren)
+            return p + 1;
+    return end;
+}
+
+using finder = const byte* (*)(const byte*, const byte*);
+
+const byte* find_pair_in_lanes(const byte* p, const byte* end)
+{
+    return find_pair<lanes>(p, end);
+}
+
+#if defined(__x86_64__) && defined(TARVIX_VECTORS)
+// AVX2, where the processor and the system have it: chosen at run time, as
+// the x86-64 baseline has only SSE2, and not every C library lets a
+// program choose at load time (musl has no ifunc).
+[[gnu::target("avx2")]] const byte* find_pair_in_wide_lanes(const byte* p, const byte* end)
+{
+    return find_pair<vector_lanes<32>>(p, end);
+}
+
+// Whether the processor has AVX2 and the system saves its registers.
+bool has_avx2()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid_count(1, 0, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX))
+        return false;
+    unsigned saved = 0, high = 0;
+    __asm__("xgetbv" : "=a"(saved), "=d"(high) : "c"(0));
+    constexpr unsigned sse_and_avx_state = 0x6;
+    if ((saved & sse_and_avx_state) != sse_and_avx_state)
+        return false;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_AVX2);
+}
+
+finder best_finder()
+{
+    return has_avx2() ? find_pair_in_wide_lanes : find_pair_in_lanes;
+}
+#else
+finder best_finder()
+{
+    return find_pair_in_lanes;
+}
+#endif
+
+// Advances from p, where nothing is matched, to the next byte that may
+// complete a marker (or to `end`), and sets `matched` to the state there.
+//
+// A marker completes only at a right parenthesis after a hash sign, so the
+// bytes on the way matter only for the partial match they leave. A byte
+// that is none of the first three marker bytes leaves nothing matched, so
+// only the run of those just before the stopping point is replayed, from
+// nothing matched, through the matcher itself: "@(#@(#)" then reports
+// nothing, as the byte-by-byte scan would.
+const byte* skip_to_candidate(finder find, const byte* p, const byte* end, int& matched)
+{
+    const byte* const stop = find(p, end);
     const byte* q = stop;
-    while (q > p && (q[-1] == at_sign || q[-1] == left_paren))
+    while (q > p && (q[-1] == at_sign || q[-1] == left_paren || q[-1] == hash_sign))
         --q;
     matched = 0;
     for (; q < stop; ++q)
@@ -101,6 +286,7 @@ const byte* skip_to_hash_sign(const byte* p, const byte* end, int& matched)
 void scan_input(reader& in, report_writer& out, char* block, std::size_t size,
                 bool send_before_reads)
 {
+    const finder find = best_finder();
     int matched = 0;
     for (;;) {
         if (send_before_reads && !out.send_lines())
@@ -123,7 +309,7 @@ void scan_input(reader& in, report_writer& out, char* block, std::size_t size,
                 continue;
             }
             if (matched == 0) {
-                p = skip_to_hash_sign(p, end, matched);
+                p = skip_to_candidate(find, p, end, matched);
                 if (p == end)
                     break;
             }

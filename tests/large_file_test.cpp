@@ -3,6 +3,7 @@
 // known for a regular file and is read whole in the large blocks. The file
 // is sparse, so it costs no disk.
 #include "process.hpp"
+#include "report_cases.hpp"
 
 #include <fcntl.h>
 #include <fstream>
@@ -61,14 +62,14 @@ TEST(LargeFile, TextsBeforeAndPastFourGiB)
             fd = m[1];
         } else if (!fd.empty() && std::regex_search(line, m, read_call) && m[1] == fd) {
             ++reads;
-            large_reads += m[2] == "262144";
+            large_reads += m[2] == std::to_string(file_block);
             bytes += std::stoll(m[3]);
         } else if (!fd.empty() && std::regex_search(line, m, close_call) && m[1] == fd) {
             fd.clear();
         }
     }
     EXPECT_EQ(bytes, (4LL << 30) + 12345 + 10);
-    EXPECT_GE(large_reads, bytes / 262144);
+    EXPECT_GE(large_reads, bytes / static_cast<long long>(file_block));
     EXPECT_LE(reads - large_reads, 1);
 }
 

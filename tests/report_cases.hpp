@@ -17,6 +17,9 @@ struct ReportCase {
     std::string report; // what follows the header line
 };
 
+// The block a regular file is read in (file_block_size in src/tarvix.cpp).
+constexpr size_t file_block = size_t{1} << 20;
+
 inline std::string filler(size_t n)
 {
     return std::string(n, 'x');
@@ -60,9 +63,9 @@ inline const std::vector<ReportCase> report_cases = {
     {"BreakAcrossBlocks", filler(1023) + "@@(#)x\n", ""},
     {"InputOfExactlyOneBlock", filler(1018) + "@(#)ab", "\tab"},
     {"TextSpanningThreeBlocks", "@(#)" + std::string(2500, 'z'), "\t" + std::string(2500, 'z')},
-    // A regular file is read 256 KiB at a time: the same across those blocks.
-    {"MarkerSplitAcrossLargeBlocks", filler(262142) + "@(#)ab\n", "\tab\n"},
-    {"TextAcrossLargeBlocks", filler(262000) + "@(#)" + std::string(1000, 'y') + "\n",
+    // A regular file is read in large blocks: the same across those.
+    {"MarkerSplitAcrossLargeBlocks", filler(file_block - 2) + "@(#)ab\n", "\tab\n"},
+    {"TextAcrossLargeBlocks", filler(file_block - 144) + "@(#)" + std::string(1000, 'y') + "\n",
      "\t" + std::string(1000, 'y') + "\n"},
 };
 

@@ -86,7 +86,8 @@ std::string reads_and_writes(const std::string& trace_file, const std::string& n
     std::ifstream trace(trace_file);
     std::string order, file_fd = "none";
     for (std::string line; std::getline(trace, line);) {
-        if (line.rfind("openat(", 0) == 0 && line.find("\"" + name + "\"") != std::string::npos)
+        if ((line.rfind("open(", 0) == 0 || line.rfind("openat(", 0) == 0) &&
+            line.find("\"" + name + "\"") != std::string::npos)
             file_fd = line.substr(line.rfind("= ") + 2);
         else if (line.rfind("read(" + file_fd + ", ", 0) == 0)
             order += 'r';
@@ -182,14 +183,15 @@ TEST(Report, FileReportWholeInAPipeButNotOnATerminal)
     dir.write("input", "@(#)first\n" + filler(3 << 20) + "@(#)last\n");
     const std::string report = "input:\n\tfirst\n\tlast\n";
 
-    const Result piped = run_traced(dir, "input", "openat,read,write,writev");
+    const Result piped = run_traced(dir, "input", "open,openat,read,write,writev");
     EXPECT_EQ(piped.out, report);
     const std::string piped_order = reads_and_writes(dir.path() + "/trace", "input");
     EXPECT_GT(piped_order.size(), 2U) << "no reads of the file traced";
     EXPECT_EQ(piped_order.find('w'), piped_order.size() - 1)
         << "into a pipe, not one write after the reads: " << piped_order;
 
-    const Result shown = run_traced(dir, "input", "openat,read,write,writev", Output::Terminal);
+    const Result shown =
+        run_traced(dir, "input", "open,openat,read,write,writev", Output::Terminal);
     EXPECT_EQ(shown.out, report);
     const std::string shown_order = reads_and_writes(dir.path() + "/trace", "input");
     EXPECT_LT(shown_order.find('w'), shown_order.rfind('r'))

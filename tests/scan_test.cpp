@@ -4,6 +4,7 @@
 #include "../src/io.hpp"
 #include "../src/scan.hpp"
 #include "fake_system.hpp"
+#include "reference/report.hpp"
 #include "reference/writes.hpp"
 #include "report_cases.hpp"
 
@@ -53,7 +54,7 @@ Scanned scan(const std::string& input, const Shape& shape, int read_failure = 0)
 }
 
 const Shape shapes[] = {
-    {"a file", 262144, 0, 65536, {}, {}},
+    {"a file", file_block, 0, 65536, {}, {}},
     {"a file into a pipe, in small blocks", 5, 0, 65536, {3}, {}, 4096, false},
     {"a pipe", 1024, 131072, 65536, {1, 7, interrupted, 333, 1021, 4099}, {}},
     {"a byte per read", 1024, 131072, 65536, {1}, {}},
@@ -79,6 +80,40 @@ TEST(Scan, SameReportWhateverTheReadsAndWrites)
                 EXPECT_EQ(reference::broken_writes(s.writes, s.report, shape.gathered,
                                                    shape.write_buffer),
                           "");
+            }
+        }
+    }
+}
+
+// The search that skips to where a marker may end, against the reference:
+// each piece of a marker, and whole markers after them, at every offset of
+// a 64-byte round of the search and across the end of blocks of several
+// sizes, among bytes that hold no marker byte (so that nothing but the
+// piece decides) and among bytes dense with stray ones.
+TEST(Scan, SkipsToMarkersWhereverTheyStand)
+{
+    const std::string pieces[] = {"#",          "(#",       "@(",      "(#)",
+                                  "#)",         "@(#",      "@(#)v\n", "@@(#)v\n",
+                                  "@(#@(#)v\n", "(@(#)v\n", "#@(#)v",  "@(#)"};
+    const std::string dense = "#(@)#)(#@(#(@@##))";
+    const Shape in_blocks[] = {
+        {"blocks of 64", 64, 0, 65536, {}, {}},
+        {"blocks of 65", 65, 0, 65536, {}, {}},
+        {"blocks of 1024", 1024, 0, 65536, {}, {}},
+    };
+    for (const std::string& between : {std::string("abcdefgh"), dense}) {
+        for (const std::string& piece : pieces) {
+            for (size_t offset = 0; offset < 130; ++offset) {
+                std::string input;
+                while (input.size() < offset)
+                    input += between[input.size() % between.size()];
+                input += piece + "x" + piece + std::string(70, 'z') + piece;
+                const std::string want = reference::report(input);
+                for (const Shape& shape : in_blocks) {
+                    const Scanned s = scan(input, shape);
+                    ASSERT_EQ(s.report, want) << "piece " << ::testing::PrintToString(piece)
+                                              << " at " << offset << ", " << shape.name;
+                }
             }
         }
     }

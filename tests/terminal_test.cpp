@@ -45,7 +45,7 @@ std::string as_shown(const std::string& screen)
     return lines;
 }
 
-// A text's bytes, each class of them, from a named file (read 256 KiB at a
+// A text's bytes, each class of them, from a named file (read 1 MiB at a
 // time) and from a pipe (1024 bytes at a time); the report a pipe gets and
 // what a terminal shows.
 TEST(Terminal, TextsInSafeForm)
@@ -122,9 +122,9 @@ TEST(Terminal, TextsInSafeForm)
          "\t\xc3\xa9\n"},
         {"override split across 1024-byte blocks", filler(1018) + "@(#)\xe2\x80\xae\n",
          "\t\xe2\x80\xae\n", "\t\\xe2\\x80\\xae\n"},
-        {"split across 256 KiB blocks", filler(262139) + "@(#)\xc3\xa9\n", "\t\xc3\xa9\n",
+        {"split across large blocks", filler(file_block - 5) + "@(#)\xc3\xa9\n", "\t\xc3\xa9\n",
          "\t\xc3\xa9\n"},
-        {"override split across 256 KiB blocks", filler(262138) + "@(#)\xe2\x80\xae\n",
+        {"override split across large blocks", filler(file_block - 6) + "@(#)\xe2\x80\xae\n",
          "\t\xe2\x80\xae\n", "\t\\xe2\\x80\\xae\n"},
         // A mark in one block is judged with the character that ends the
         // block before.
@@ -132,12 +132,12 @@ TEST(Terminal, TextsInSafeForm)
          "\te\u0301\n", "\te\u0301\n"},
         {"a mark split from a digit across 1024-byte blocks", filler(1019) + "@(#)1\u0301\n",
          "\t1\u0301\n", "\t1\\xcc\\x81\n"},
-        {"a mark split from its letter across 256 KiB blocks", filler(262139) + "@(#)e\u0301\n",
-         "\te\u0301\n", "\te\u0301\n"},
+        {"a mark split from its letter across large blocks",
+         filler(file_block - 5) + "@(#)e\u0301\n", "\te\u0301\n", "\te\u0301\n"},
         // What follows a character is seen past the end of the block.
         {"a glyph and x1b split across 1024-byte blocks", filler(1016) + "@(#)\u29f7x1b\n",
          "\t\u29f7x1b\n", "\t\\xe2\\xa7\\xb7x1b\n"},
-        {"a glyph and x1b split across 256 KiB blocks", filler(262136) + "@(#)\u29f7x1b\n",
+        {"a glyph and x1b split across large blocks", filler(file_block - 8) + "@(#)\u29f7x1b\n",
          "\t\u29f7x1b\n", "\t\\xe2\\xa7\\xb7x1b\n"},
     };
     const TempDir dir;

@@ -6,16 +6,8 @@
 source .ci/lib.sh
 test_build
 need musl-tools musl-dev
-# Debian's musl has no C++ headers; the tool needs only header-only C++, so
-# g++'s own serve, given the two things they take from glibc's headers.
-specs=$(dpkg -L musl-dev | grep '/musl-gcc\.specs$')
-gxx=$(g++ -dumpversion)
-triple=$(g++ -dumpmachine)
-printf '%s\n' '#include <locale.h>' '#define __GLIBC_PREREQ(major, minor) 0' \
-  'typedef locale_t __locale_t;' >"$tmp/musl-compat.h"
 rm -rf build-musl
-cmake -S . -B build-musl -DBUILD_TESTING=OFF -DTARVIX_WERROR=ON \
-  -DCMAKE_CXX_FLAGS="-specs=$specs -isystem /usr/include/c++/$gxx -isystem /usr/include/$triple/c++/$gxx -include $tmp/musl-compat.h" >/dev/null
+tools/configure-musl build-musl -DTARVIX_WERROR=ON >/dev/null
 cmake --build build-musl --parallel "$(nproc)"
 readelf -lW build-musl/tarvix | grep 'interpreter: /lib/ld-musl-' ||
   { echo "build-musl/tarvix is not a musl program"; readelf -lW build-musl/tarvix; exit 1; }
