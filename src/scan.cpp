@@ -196,6 +196,30 @@ struct word_lanes {
 using lanes = word_lanes;
 #endif
 
+// Where the first hash sign among the 16 bytes from `p` is followed by a
+// right parenthesis (which may be p[16]), or 16 where none is. Texts often
+// stand close together, one a line in a list of versions, so this is
+// looked at first, before a round of vectors.
+TARVIX_INLINE int near_pair(const byte* p)
+{
+#if defined(__SSE2__)
+    typedef byte type __attribute__((vector_size(16)));
+    typedef char chars __attribute__((vector_size(16)));
+    constexpr byte hash = hash_sign, paren = right_paren;
+    type v, next;
+    std::memcpy(&v, p, sizeof v);
+    std::memcpy(&next, p + 1, sizeof next);
+    const int mask =
+        __builtin_ia32_pmovmskb128(reinterpret_cast<chars>((v == hash) & (next == paren)));
+    return mask ? __builtin_ctz(static_cast<unsigned>(mask)) : 16;
+#else
+    for (int at = 0; at < 16; ++at)
+        if (p[at] == hash_sign && p[at + 1] == right_paren)
+            return at;
+    return 16;
+#endif
+}
+
 // The first right parenthesis at or after p + 1 that directly follows a
 // hash sign at or after p, or `end` where there is none. A round looks for
 // hash signs alone, one comparison a vector; only where it finds one (in
@@ -204,6 +228,12 @@ using lanes = word_lanes;
 // `end`.
 template <typename Lanes> TARVIX_INLINE const byte* find_pair(const byte* p, const byte* end)
 {
+    if (end - p > 16) {
+        const int at = near_pair(p);
+        if (at < 16)
+            return p + at + 1;
+        p += 16;
+    }
     constexpr std::ptrdiff_t round = 4 * Lanes::size;
     for (; end - p > round; p += round) {
         if (!Lanes::hash_in_round(p) || !Lanes::pair_in_round(p))
@@ -275,6 +305,11 @@ const byte* skip_to_candidate(finder find, const byte* p, const byte* end, int& 
     const byte* q = stop;
     while (q > p && (q[-1] == at_sign || q[-1] == left_paren || q[-1] == hash_sign))
         --q;
+    // Mostly the run is the marker's first three bytes alone.
+    if (stop - q == 3 && q[0] == at_sign && q[1] == left_paren && q[2] == hash_sign) {
+        matched = 3;
+        return stop;
+    }
     matched = 0;
     for (; q < stop; ++q)
         matched = is_marker_byte(matched, *q) ? matched + 1 : 0;

@@ -92,9 +92,9 @@ TEST(Scan, SameReportWhateverTheReadsAndWrites)
 // piece decides) and among bytes dense with stray ones.
 TEST(Scan, SkipsToMarkersWhereverTheyStand)
 {
-    const std::string pieces[] = {"#",          "(#",       "@(",      "(#)",
-                                  "#)",         "@(#",      "@(#)v\n", "@@(#)v\n",
-                                  "@(#@(#)v\n", "(@(#)v\n", "#@(#)v",  "@(#)"};
+    const std::string pieces[] = {"#",      "(#",      "@(",       "(#)",        "#)",
+                                  "@(#",    "@(#)v\n", "@@(#)v\n", "@(#@(#)v\n", "(@(#)v\n",
+                                  "#@(#)v", "@(#)",    "@(()v\n",  "@(@)v\n",    "@#()v\n"};
     const std::string dense = "#(@)#)(#@(#(@@##))";
     const Shape in_blocks[] = {
         {"blocks of 64", 64, 0, 65536, {}, {}},
