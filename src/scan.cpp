@@ -265,18 +265,23 @@ const byte* find_pair_in_lanes(const byte* p, const byte* end)
     return find_pair<vector_lanes<32>>(p, end);
 }
 
-// Whether the processor has AVX2 and the system saves its registers.
+// Whether the processor has AVX2 and the system saves its registers. Each
+// cpuid costs a virtual machine a few microseconds: three, once a run.
 bool has_avx2()
 {
+    if (__get_cpuid_max(0, nullptr) < 7)
+        return false;
     unsigned a = 0, b = 0, c = 0, d = 0;
-    if (!__get_cpuid_count(1, 0, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_AVX))
+    __cpuid_count(1, 0, a, b, c, d);
+    if (!(c & bit_OSXSAVE) || !(c & bit_AVX))
         return false;
     unsigned saved = 0, high = 0;
     __asm__("xgetbv" : "=a"(saved), "=d"(high) : "c"(0));
     constexpr unsigned sse_and_avx_state = 0x6;
     if ((saved & sse_and_avx_state) != sse_and_avx_state)
         return false;
-    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_AVX2);
+    __cpuid_count(7, 0, a, b, c, d);
+    return (b & bit_AVX2) != 0;
 }
 
 finder best_finder()
