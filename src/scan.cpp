@@ -103,7 +103,7 @@ template <int Size> struct vector_lanes {
     template <typename Mask> TARVIX_INLINE bool any(const Mask& mask)
     {
 #if defined(__SSE2__)
-        // One instruction; the pair of moves to general registers below
+        // One instruction; moving the words to general registers, as below,
         // measured twice as slow. A wide mask is folded in two first.
         typedef char half __attribute__((vector_size(16)));
         if constexpr (Size == 32) {
@@ -116,11 +116,12 @@ template <int Size> struct vector_lanes {
             return __builtin_ia32_pmovmskb128(reinterpret_cast<half>(mask)) != 0;
         }
 #else
-        typedef unsigned long long halves __attribute__((vector_size(Size)));
-        const auto h = reinterpret_cast<halves>(mask);
+        static_assert(sizeof mask == Size);
+        unsigned long long words[Size / 8];
+        std::memcpy(words, &mask, sizeof words);
         unsigned long long all = 0;
-        for (int k = 0; k < Size / 8; ++k)
-            all |= h[k];
+        for (const unsigned long long w : words)
+            all |= w;
         return all != 0;
 #endif
     }
