@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The floor under `tarvix FILE`: read(2) a file in blocks of the tool's
-// size for a regular file (1 MiB) into one buffer, and nothing else: no
+// size for a regular file (128 KiB) into one buffer, and nothing else: no
 // search, no report but the count of bytes. The benchmark times it beside
 // cat and the tool, and run once per file, as the floor of a start.
 #include <cstdio>
@@ -9,7 +9,7 @@
 
 int main(int argc, char* argv[])
 {
-    constexpr size_t block = size_t{1} << 20;
+    constexpr size_t block = size_t{128} << 10;
     static char buffer[block];
     const int fd = argc > 1 ? open(argv[1], O_RDONLY) : -1;
     if (fd < 0)

@@ -57,9 +57,10 @@ namespace sys = tarvix::sys;
 constexpr std::size_t slow_block_size = 1024;
 // A regular file cannot show how it is read, so it is read in large blocks
 // straight into the scan's buffer: the kernel's copy is then the only one.
-// Measured against 32 KiB to 2 MiB, 1 MiB spent the least time in the
-// kernel per byte (bench/README.md).
-constexpr std::size_t file_block_size = std::size_t{1024} * 1024;
+// Measured against 64 KiB to 1 MiB: a larger buffer saves calls on a file
+// of hundreds of MiB, but each of its pages costs a fault the first time it
+// is filled, which an executable of a few MiB pays for (bench/README.md).
+constexpr std::size_t file_block_size = std::size_t{128} * 1024;
 // Behind the 1024-byte blocks of the scan, a slow input is asked for this
 // much per read.
 constexpr std::size_t read_buffer_size = std::size_t{128} * 1024;

@@ -139,11 +139,11 @@ TEST(AgainstReference, ReadFailingPartWay)
     if (!uses_our_c_library(tarvix_path()))
         GTEST_SKIP() << "the library preloaded to make reads fail is built for the C library of "
                         "these tests, and the tool runs on another";
-    const std::string input = random_input(2 * file_block, 17);
+    const std::string input = random_input(1 << 20, 17);
     const TempDir dir;
     const std::string file = dir.write("random", input);
-    for (const size_t limit : {size_t{0}, size_t{1000}, file_block - 3, file_block,
-                               file_block + 5000, file_block + 700001}) {
+    for (const size_t limit :
+         {size_t{0}, size_t{1000}, file_block - 3, file_block, file_block + 5000, size_t{700001}}) {
         const std::string want = reference::report(input.substr(0, limit));
         const struct {
             const char* way;

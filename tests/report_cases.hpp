@@ -18,7 +18,7 @@ struct ReportCase {
 };
 
 // The block a regular file is read in (file_block_size in src/tarvix.cpp).
-constexpr size_t file_block = size_t{1} << 20;
+constexpr size_t file_block = size_t{128} << 10;
 
 inline std::string filler(size_t n)
 {

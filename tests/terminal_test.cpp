@@ -45,7 +45,7 @@ std::string as_shown(const std::string& screen)
     return lines;
 }
 
-// A text's bytes, each class of them, from a named file (read 1 MiB at a
+// A text's bytes, each class of them, from a named file (read 128 KiB at a
 // time) and from a pipe (1024 bytes at a time); the report a pipe gets and
 // what a terminal shows.
 TEST(Terminal, TextsInSafeForm)
