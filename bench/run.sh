@@ -7,6 +7,7 @@
 #   bench/run.sh                          # inputs go to ${TMPDIR:-/tmp}/tarvix-bench
 #   BASELINE=/path/to/old/tarvix bench/run.sh   # adds rows for another build
 #   BASELINE_STATIC=/path/to/old/static/tarvix  # and for another static build
+#   ROUNDS=5 RUNS=10 bench/run.sh         # 5 rounds of every command, 10 runs each
 #
 # A pipeline here that may stop reading early (head, a grep that matches
 # once) would end its writer with SIGPIPE, which pipefail turns into a
@@ -17,7 +18,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${RUNS:-15}
+runs=${RUNS:-8}
+rounds=${ROUNDS:-3}
 work=${BENCH_DIR:-${TMPDIR:-/tmp}/tarvix-bench}
 baseline=${BASELINE:-}
 baseline_static=${BASELINE_STATIC:-}
@@ -97,7 +99,10 @@ terminators=$(sed -n "s/.*terminators\[\] = {\(.*\)};/\1/p" tests/reference/repo
   sed "s/', *'//g; s/^'//; s/'\$//")
 [ -n "$terminators" ] || { echo "bench: no terminators in tests/reference/report.hpp" >&2; exit 1; }
 
-# Timings: medians over $runs runs each, page cache warm. Each row is named
+# Timings: page cache warm, each command timed $runs times in each of
+# $rounds rounds, and the median of its rounds' medians taken: hyperfine
+# times one command's runs one after the other, so a noisy minute on a
+# shared machine would otherwise fall on a few rows alone. Each row is named
 # once: row NAME COMPARED-WITH WHAT COMMAND, WHAT being how the table shows
 # the command.
 rows=()
@@ -140,9 +145,13 @@ if [ -n "$baseline_static" ]; then
     "xargs -d '\\n' -n1 '$baseline_static' <'$list' >/dev/null"
 fi
 csv=$work/times.csv
-hyperfine --style none --warmup 3 --runs "$runs" --export-csv "$csv" "${commands[@]}" >/dev/null
+: >"$csv"
+for ((round = 1; round <= rounds; round++)); do
+  hyperfine --style none --warmup 3 --runs "$runs" --export-csv "$work/round.csv" "${commands[@]}" >/dev/null
+  tail -n +2 "$work/round.csv" >>"$csv"
+done
 
-# One start on one small library, a thousand times over, each program run
+# One start on one small library, 300 times a round, each program run
 # straight (no shell, no xargs), so that nothing but the start itself and
 # the reading of 16 to 64 KiB is timed.
 one=$(while read -r f; do
@@ -161,10 +170,16 @@ start one-floor-static one-cat "read_floor ONE (static)" "$floor_static $one"
 start one-static one-cat "tarvix ONE (static)" "$static $one"
 [ -z "$baseline" ] || start one-base one-cat "tarvix ONE (baseline)" "$baseline $one"
 [ -z "$baseline_static" ] || start one-base-static one-cat "tarvix ONE (baseline static)" "$baseline_static $one"
-hyperfine -N --style none --warmup 100 --runs 1000 --export-csv "$work/starts.csv" "${starts[@]}" >/dev/null
-tail -n +2 "$work/starts.csv" >>"$csv"
+for ((round = 1; round <= rounds; round++)); do
+  hyperfine -N --style none --warmup 100 --runs 300 --export-csv "$work/starts.csv" "${starts[@]}" >/dev/null
+  tail -n +2 "$work/starts.csv" >>"$csv"
+done
 
-median() { awk -F, -v n="$1" '$1 == n { printf "%.2f", $4 * 1000 }' "$csv"; }
+# The median of a row's medians, one a round.
+median() {
+  awk -F, -v n="$1" '$1 == n { print $4 * 1000 }' "$csv" | sort -g |
+    awk '{ v[NR] = $1 } END { printf "%.2f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # Peak memory, the size of each build stripped, and report lines per write
@@ -181,7 +196,7 @@ echo "Machine: ${cpu:-unknown CPU}, $(nproc) cores, $(free -g | awk '/^Mem:/ { p
 echo "FILE: $((corpus_size >> 20)) MiB of shared libraries; LIST: $files shared libraries of 16 KiB to 2 MiB, one process each;"
 echo "DENSE: 1,000,000 texts, \`xx@(#)v1.2.N build\` on each line ($(($(stat -c %s "$dense") >> 20)) MiB), OUT a file;"
 echo "ONE: $(basename "$one"), $(($(stat -c %s "$one") >> 10)) KiB."
-echo "Medians of $runs runs; of 1000 for ONE, each run straight, with no shell."
+echo "Medians of $rounds rounds' medians of $runs runs (of 300 for ONE, each run straight, with no shell)."
 echo
 echo "| command | median (ms) | compared with | ratio |"
 echo "|---|---:|---|---:|"
