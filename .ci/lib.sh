@@ -13,6 +13,13 @@ trap 'rm -rf "$tmp"' EXIT
 
 version=$(packaging/version.sh)
 
+# apt-get, waiting up to ten minutes for the package system's locks, which
+# automatic updates or another run may hold for a moment, rather than
+# failing at once.
+apt_get() {
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
+
 # Installs the Debian packages named that are missing. The package lists are
 # brought up to date once a run (.ci/run says where it keeps that).
 need() {
@@ -21,12 +28,12 @@ need() {
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep 'ok installed' >/dev/null || missing+=("$pkg")
   done
   ((${#missing[@]})) || return 0
-  echo "installing ${missing[*]}"
+  echo "installing ${missing[*]} (waiting up to 10 minutes for the package lock)"
   if [ -z "${CI_STATE:-}" ] || [ ! -e "$CI_STATE/apt-updated" ]; then
-    apt-get update -qq
+    apt_get update -qq
     [ -z "${CI_STATE:-}" ] || touch "$CI_STATE/apt-updated"
   fi
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # What every build needs: the compiler, make, CMake, git (the source date),

@@ -39,8 +39,12 @@ if ((${#missing[@]})); then
     echo "bench: please install: ${missing[*]}" >&2
     exit 1
   fi
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # Waiting up to ten minutes for the package lock, which another apt run
+  # may hold for a moment.
+  echo "bench: installing ${missing[*]} (waiting up to 10 minutes for the package lock)" >&2
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 # Four builds of the tool: the default one, the fully static one, one on
