@@ -72,12 +72,22 @@ endif()
 
 # Sets `variable` to the source's time in `format` (string(TIMESTAMP)'s, in
 # UTC). string(TIMESTAMP) takes the time from SOURCE_DATE_EPOCH when that is
-# set, so it is set to the source's time for the call, then put back.
+# set, so it is set to the source's time for the call, then put back as it
+# was: unset stays unset, since a compiler that reads it (Clang 16 and
+# later) rejects an empty value, and every flag check would then fail.
 function(tarvix_source_time variable format)
-  set(saved "$ENV{SOURCE_DATE_EPOCH}")
+  set(was_set FALSE)
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(was_set TRUE)
+    set(saved "$ENV{SOURCE_DATE_EPOCH}")
+  endif()
   set(ENV{SOURCE_DATE_EPOCH} "${tarvix_source_epoch}")
   string(TIMESTAMP time "${format}" UTC)
-  set(ENV{SOURCE_DATE_EPOCH} "${saved}")
+  if(was_set)
+    set(ENV{SOURCE_DATE_EPOCH} "${saved}")
+  else()
+    unset(ENV{SOURCE_DATE_EPOCH})
+  endif()
   set(${variable} "${time}" PARENT_SCOPE)
 endfunction()
 

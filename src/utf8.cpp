@@ -5,7 +5,9 @@ namespace tarvix {
 
 namespace {
 
-constexpr char16_t replacement = 0xFFFD;
+// A code point, like what it stands in for: a conditional that mixed it with
+// a char32_t would convert one character type to another.
+constexpr char32_t replacement = 0xFFFD;
 
 } // namespace
 
@@ -37,8 +39,7 @@ std::size_t utf8_decoder::finish(char16_t* out)
     if (held_size_ == 0)
         return 0;
     held_size_ = 0;
-    out[0] = replacement;
-    return 1;
+    return to_utf16(replacement, out);
 }
 
 } // namespace tarvix

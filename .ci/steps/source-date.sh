@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # SOURCE_DATE_EPOCH, when set, dates everything: the executable's header,
 # the manual page and the package; a value that is not a whole number of
-# seconds stops configure, naming the variable.
+# seconds stops configure, naming the variable; unset, it stays unset for
+# the compiler, which may refuse an empty one (Clang 16 and later).
 source .ci/lib.sh
 need_build dpkg-dev file
 for row in '1000000000|2001/09/09 01:46:40|September 9, 2001|2001-09-09' \
@@ -23,3 +24,16 @@ if out=$(SOURCE_DATE_EPOCH=yesterday cmake -S . -B "$tmp/sde-bad" -DBUILD_TESTIN
 fi
 grep -q 'SOURCE_DATE_EPOCH is "yesterday"' <<<"$out" || { echo "the refusal does not name it:"; echo "$out"; exit 1; }
 echo "SOURCE_DATE_EPOCH=yesterday refused"
+# A compiler that refuses an empty SOURCE_DATE_EPOCH, as current Clang
+# does: with the variable unset, every flag check still passes through it.
+printf '%s\n' '#!/bin/sh' \
+  'if [ "${SOURCE_DATE_EPOCH+set}" = set ] && [ -z "$SOURCE_DATE_EPOCH" ]; then' \
+  '  echo "error: empty SOURCE_DATE_EPOCH" >&2; exit 1' 'fi' 'exec g++ "$@"' >"$tmp/strict-cxx"
+chmod +x "$tmp/strict-cxx"
+env -u SOURCE_DATE_EPOCH cmake -S . -B "$tmp/sde-unset" -DBUILD_TESTING=OFF \
+  -DCMAKE_CXX_COMPILER="$tmp/strict-cxx" >/dev/null
+for check in tarvix_has_fstack_protector_strong tarvix_links_Wl__z_now; do
+  grep -q "^$check:INTERNAL=1" "$tmp/sde-unset/CMakeCache.txt" ||
+    { echo "with SOURCE_DATE_EPOCH unset, the compiler saw it empty: $check failed"; exit 1; }
+done
+echo "SOURCE_DATE_EPOCH unset stays unset: the flag checks pass"
