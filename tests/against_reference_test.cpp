@@ -160,7 +160,7 @@ TEST(AgainstReference, ReadFailingPartWay)
             how.env = failing_reads_after(limit);
             const Result r = run_tarvix(how);
             EXPECT_EQ(difference(r.out, w.header + want), "");
-            expect_complaint(r.err, "tarvix: " + w.name + ": ", EIO);
+            expect_complaint(r.err, message_start(w.name), EIO);
             EXPECT_EQ(r.status, 1);
         }
     }

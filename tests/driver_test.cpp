@@ -82,7 +82,7 @@ TEST(Driver, FileThatCannotBeOpened)
             continue;
         SCOPED_TRACE(name);
         const Result r = run_tarvix({.args = {name}, .data = "@(#)stdin\n"});
-        EXPECT_EQ(r.out, "can't open " + name + " (26)\n");
+        EXPECT_EQ(r.out, cant_open_line(name));
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.status, 1);
     }

@@ -24,11 +24,11 @@ TEST(ReadFault, DirectoryNamedOnCommandLine)
     const Result r = run_tarvix({.args = {dir.path()}, .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
     if (target_is_windows()) {
-        EXPECT_EQ(r.out, "can't open " + dir.path() + " (26)\n");
+        EXPECT_EQ(r.out, cant_open_line(dir.path()));
         EXPECT_EQ(r.err, "");
     } else {
         EXPECT_EQ(r.out, dir.path() + ":\n");
-        expect_complaint(r.err, "tarvix: " + dir.path() + ": ", EISDIR);
+        expect_complaint(r.err, message_start(dir.path()), EISDIR);
     }
     EXPECT_EQ(r.status, 1);
 }
@@ -41,7 +41,7 @@ TEST(ReadFault, FileWhoseReadFails)
     const Result r = run_tarvix({.args = {"/proc/self/mem"}, .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
     EXPECT_EQ(r.out, "/proc/self/mem:\n");
-    expect_complaint(r.err, "tarvix: /proc/self/mem: ", EIO);
+    expect_complaint(r.err, message_start("/proc/self/mem"), EIO);
     EXPECT_EQ(r.status, 1);
 }
 
@@ -67,7 +67,7 @@ TEST(ReadFault, StandardInputClosedOrUnreadable)
         const Result r = run_tarvix(how);
         ASSERT_FALSE(r.timed_out);
         EXPECT_EQ(r.out, "");
-        expect_complaint(r.err, "tarvix: standard input: ", c.reason);
+        expect_complaint(r.err, message_start("standard input"), c.reason);
         EXPECT_EQ(r.status, 1);
     }
 }
@@ -96,7 +96,7 @@ TEST(ReadFault, FailureAfterDataKeepsWhatWasRead)
             run_tarvix({.input = Input::Stalled, .data = c.data, .timeout_seconds = bound});
         ASSERT_FALSE(r.timed_out);
         EXPECT_EQ(r.out, c.report);
-        expect_complaint(r.err, "tarvix: standard input: ", EAGAIN);
+        expect_complaint(r.err, message_start("standard input"), EAGAIN);
         EXPECT_EQ(r.status, 1);
     }
 }
@@ -136,7 +136,7 @@ TEST(WriteFault, FullDiskOrClosedOutput)
         how.timeout_seconds = bound;
         const Result r = run_tarvix(how);
         ASSERT_FALSE(r.timed_out);
-        expect_complaint(r.err, "tarvix: write error: ", c.reason);
+        expect_complaint(r.err, message_start("write error"), c.reason);
         EXPECT_EQ(r.status, 1);
     }
 }
@@ -189,7 +189,7 @@ TEST(MemoryFault, OutOfMemoryIsReportedNotAborted)
     int reported = 0;
     for (; kib > 0; kib -= 4, ++reported) {
         const Result r = limited(kib);
-        if (r.status != 1 || !is_complaint(r.err, "tarvix: ", ENOMEM))
+        if (r.status != 1 || !is_complaint(r.err, message_start(), ENOMEM))
             break;
         EXPECT_EQ(r.out, "");
     }
@@ -238,7 +238,7 @@ TEST(WriteFault, ClosedPipeWithSigpipeIgnored)
     EXPECT_EQ(r.out, "\tx\n");
     // The tool's message, then the shell's line.
     const auto end = r.err.find('\n') + 1;
-    expect_complaint(r.err.substr(0, end), "tarvix: write error: ", EPIPE);
+    expect_complaint(r.err.substr(0, end), message_start("write error"), EPIPE);
     EXPECT_EQ(r.err.substr(end), "status 1\n");
 }
 

@@ -112,7 +112,7 @@ TEST(Names, PathPastTheOldLimitOpens)
         EXPECT_EQ(r.status, 0);
     }
     const Result missing = run_tarvix({.args = {absolute + ".missing"}});
-    EXPECT_EQ(missing.out, "can't open " + absolute + ".missing (26)\n");
+    EXPECT_EQ(missing.out, cant_open_line(absolute + ".missing"));
     EXPECT_EQ(missing.status, 1);
 }
 

@@ -93,6 +93,23 @@ bool target_is_windows();
 // so it cannot pass for the report expected.
 std::string from_target_newlines(const std::string& text);
 
+// The report's fixed words, spelt here once for every test: the line for a
+// file that cannot be opened (`name` as the output shows it), and the
+// start of a message on standard error about `what` (a name, "standard
+// input" or "write error"), or of one that names nothing.
+inline std::string cant_open_line(const std::string& name)
+{
+    return "can't open " + name + " (26)\n";
+}
+inline std::string message_start(const std::string& what)
+{
+    return "tarvix: " + what + ": ";
+}
+inline std::string message_start()
+{
+    return "tarvix: ";
+}
+
 // Whether `err` is the one line `prefix` + the C library's words for
 // `errnum` (strerror's); for a tool on another C library (Windows' C
 // run-time, musl), which words its reasons its own way, `prefix` and any

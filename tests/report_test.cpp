@@ -140,7 +140,7 @@ TEST(Report, WritesHoldWholeLines)
     } cases[] = {
         {"lines around the edges", file, file + ":\n" + lines},
         {"a long name", long_name, long_name + ":\n\tx\n"},
-        {"a long name that cannot be opened", missing, "can't open " + missing + " (26)\n"},
+        {"a long name that cannot be opened", missing, cant_open_line(missing)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -212,7 +212,7 @@ TEST(Terminal, BackslashInNames)
     EXPECT_EQ(as_shown(on_terminal.out), shown + ":\n\tv\n");
     const Result missing =
         run_tarvix({.args = {name + ".missing"}, .output = Output::Terminal, .cwd = dir.path()});
-    EXPECT_EQ(as_shown(missing.out), "can't open " + shown + ".missing (26)\n");
+    EXPECT_EQ(as_shown(missing.out), cant_open_line(shown + ".missing"));
 }
 
 // A name from a glob carries the same bytes into the header, the line for
@@ -242,8 +242,7 @@ TEST(Terminal, NamesInSafeForm)
             int status;
         } cases[] = {
             {"header", odd, odd + ":\n\tv\n", shown + ":\n\tv\n", 0},
-            {"can't open", missing, "can't open " + missing + " (26)\n",
-             "can't open " + shown + ".missing (26)\n", 1},
+            {"can't open", missing, cant_open_line(missing), cant_open_line(shown + ".missing"), 1},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
@@ -261,15 +260,15 @@ TEST(Terminal, NamesInSafeForm)
         const std::string folder = odd + ".d";
         ASSERT_EQ(mkdir((dir.path() + "/" + folder).c_str(), 0700), 0);
         const Result piped = run_tarvix({.args = {folder}, .cwd = dir.path()});
-        expect_complaint(piped.err, "tarvix: " + folder + ": ", EISDIR);
+        expect_complaint(piped.err, message_start(folder), EISDIR);
         const Result on_terminal = run_tarvix({.args = {folder},
                                                .output = Output::Terminal,
                                                .errors_to_terminal = true,
                                                .cwd = dir.path()});
         const std::string header = shown + ".d:\n";
         EXPECT_EQ(on_terminal.out.substr(0, header.size()), header);
-        expect_complaint(on_terminal.out.substr(header.size()),
-                         "tarvix: " + shown + ".d: ", EISDIR);
+        expect_complaint(on_terminal.out.substr(header.size()), message_start(shown + ".d"),
+                         EISDIR);
         EXPECT_EQ(on_terminal.status, 1);
     }
 }
