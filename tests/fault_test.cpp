@@ -16,6 +16,21 @@ namespace {
 
 constexpr double bound = 10;
 
+// Runs the tool as `how` says, within the bound, where a standard descriptor
+// it closes is its own: false, saying why, where a preloaded library would
+// take it (and the case is skipped).
+bool run_bounded(const char* name, Launch how, bool closes_a_descriptor, Result& r)
+{
+    if (closes_a_descriptor && preload_in_the_way()) {
+        std::cout << name << ": skipped: " << preload_in_the_way() << "\n";
+        return false;
+    }
+    how.timeout_seconds = bound;
+    r = run_tarvix(how);
+    EXPECT_FALSE(r.timed_out);
+    return !r.timed_out;
+}
+
 // On Linux a directory opens and its read fails; on Windows it cannot be
 // opened at all.
 TEST(ReadFault, DirectoryNamedOnCommandLine)
@@ -58,14 +73,9 @@ TEST(ReadFault, StandardInputClosedOrUnreadable)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.how.input == Input::Closed && preload_in_the_way()) {
-            std::cout << c.name << ": skipped: " << preload_in_the_way() << "\n";
+        Result r;
+        if (!run_bounded(c.name, c.how, c.how.input == Input::Closed, r))
             continue;
-        }
-        Launch how = c.how;
-        how.timeout_seconds = bound;
-        const Result r = run_tarvix(how);
-        ASSERT_FALSE(r.timed_out);
         EXPECT_EQ(r.out, "");
         expect_complaint(r.err, message_start("standard input"), c.reason);
         EXPECT_EQ(r.status, 1);
@@ -128,14 +138,9 @@ TEST(WriteFault, FullDiskOrClosedOutput)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.how.output == Output::Closed && preload_in_the_way()) {
-            std::cout << c.name << ": skipped: " << preload_in_the_way() << "\n";
+        Result r;
+        if (!run_bounded(c.name, c.how, c.how.output == Output::Closed, r))
             continue;
-        }
-        Launch how = c.how;
-        how.timeout_seconds = bound;
-        const Result r = run_tarvix(how);
-        ASSERT_FALSE(r.timed_out);
         expect_complaint(r.err, message_start("write error"), c.reason);
         EXPECT_EQ(r.status, 1);
     }
