@@ -60,7 +60,10 @@ public:
     report_writer(int fd, char* buffer, std::size_t size, bool for_terminal = false,
                   std::size_t most_gathered = sys::pipe_buf);
 
-    // Bytes of the report's own.
+    // Bytes of the report's own, never escaped. On a terminal they also end
+    // the text or name before them: a character still held for what follows
+    // it is written, and the next text starts afresh (its first tab is its
+    // layout again).
     void own(const char* bytes, std::size_t count)
     {
         if (for_terminal_)

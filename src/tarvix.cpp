@@ -106,13 +106,21 @@ void complain(report_writer& err, const char* name, int errnum)
     err.flush();
 }
 
-// Flushes the report and turns a failed read or write into a message and a
-// failing status: a full disk, a closed descriptor or a read that failed
-// part-way never passes for success. What was read before the failure has
-// been scanned and stays reported.
-int finish(report_writer& out, report_writer& err, const char* input_name, int read_error,
-           int status)
+// What a run read without fault, and the status of one that fails
+// whatever else happens: for end_run's arguments.
+constexpr int no_read_error = 0;
+constexpr int status_so_far_ok = 0;
+constexpr int status_cannot_open = 1;
+
+// Ends the run: flushes the report, then turns a failed read (`read_error`,
+// of the input `input_name`) or write into a message and a failing status,
+// so that a full disk, a closed descriptor or a read that failed part-way
+// never passes for success. What was read before the failure has been
+// scanned and stays reported. Returns the exit status.
+int end_run(report_writer& out, report_writer& err, const char* input_name, int read_error,
+            int status_so_far)
 {
+    int status = status_so_far;
     const bool written = out.flush();
     if (read_error) {
         complain(err, input_name, read_error);
@@ -128,61 +136,107 @@ int finish(report_writer& out, report_writer& err, const char* input_name, int r
     return status;
 }
 
+// The input: standard input, which belongs to whoever started us and stays
+// open, or a file opened by its name, which closes itself.
+class input {
+public:
+    explicit input(const char* name)
+        : name_(name), fd_(name ? sys::open_input(name) : sys::standard_input)
+    {
+    }
+    ~input()
+    {
+        if (name_ && fd_ >= 0)
+            sys::close_input(fd_);
+    }
+    input(const input&) = delete;
+    input& operator=(const input&) = delete;
+
+    bool opened() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    // As messages name it.
+    const char* name() const { return name_ ? name_ : "standard input"; }
+
+private:
+    const char* name_; // null for standard input
+    int fd_;
+};
+
+// How an input is read, and into what, and where the report goes.
+struct plan {
+    bool regular;          // a regular file, which keeps no line waiting
+    std::size_t scan_size; // the scan's block
+    std::size_t read_size; // the reader's buffer, 0 for none
+    bool to_terminal;      // a person reads the report
+    std::size_t out_size;  // the report's buffer
+};
+
+plan plan_for(const input& in)
+{
+    plan p{};
+    // Slow inputs are read through a buffer and scanned a block at a time;
+    // regular files, named or on standard input, in large direct reads.
+    p.regular = in.opened() && sys::is_regular_file(in.fd());
+    p.scan_size = p.regular ? file_block_size : slow_block_size;
+    p.read_size = p.regular ? 0 : read_buffer_size;
+    p.to_terminal = sys::is_terminal(sys::standard_output);
+    p.out_size = p.to_terminal ? terminal_buffer_size : output_buffer_size;
+    return p;
+}
+
+// Every buffer a run needs, had before the first byte is written, so that a
+// run short of memory writes nothing but the message.
+struct buffers {
+    buffer out, scan, read;
+    bool complete = false;
+};
+
+buffers allocate_for(const plan& p)
+{
+    buffers b;
+    b.out = allocate(p.out_size);
+    b.scan = allocate(p.scan_size);
+    if (p.read_size)
+        b.read = allocate(p.read_size);
+    b.complete = b.out.data && b.scan.data && (!p.read_size || b.read.data);
+    return b;
+}
+
 int run(int argc, char* argv[], report_writer& err)
 {
     // Only the first argument counts, and there are no options: "-h" is a
     // file name like any other.
-    const bool named = argc > 1;
-    const char* const name = named ? argv[1] : "standard input";
-    const int fd = named ? sys::open_input(name) : sys::standard_input;
-
-    // Slow inputs are read through a buffer and scanned a block at a time;
-    // regular files, named or on standard input, in large direct reads.
-    const bool regular = fd >= 0 && sys::is_regular_file(fd);
-    const std::size_t scan_size = regular ? file_block_size : slow_block_size;
-    const std::size_t read_size = regular ? 0 : read_buffer_size;
-
-    // Every buffer is had before the first byte is written, so a run short
-    // of memory writes nothing but the message.
-    const bool to_terminal = sys::is_terminal(sys::standard_output);
-    const std::size_t out_size = to_terminal ? terminal_buffer_size : output_buffer_size;
-    const buffer out_space = allocate(out_size);
-    const buffer scan_space = allocate(scan_size);
-    const buffer read_space = read_size ? allocate(read_size) : buffer{};
-    if (!out_space.data || !scan_space.data || (read_size && !read_space.data)) {
-        if (named && fd >= 0)
-            sys::close_input(fd);
+    const input in(argc > 1 ? argv[1] : nullptr);
+    const plan p = plan_for(in);
+    const buffers space = allocate_for(p);
+    if (!space.complete) {
         complain(err, nullptr, ENOMEM);
         return 1;
     }
-    report_writer out(sys::standard_output, out_space.data, out_size, to_terminal);
-    if (fd < 0) {
+    report_writer out(sys::standard_output, space.out.data, p.out_size, p.to_terminal);
+    if (!in.opened()) {
         // " (26)" is a fixed part of the line, the same whatever the
         // reason, and not an error number: scripts match the line as it is.
         out.own("can't open ");
-        out.name(name);
+        out.name(in.name());
         out.own(" (26)");
         out.end_line();
-        return finish(out, err, name, 0, 1);
+        return end_run(out, err, in.name(), no_read_error, status_cannot_open);
     }
-    tarvix::reader in(fd, read_space.data, read_size);
-
-    if (named) {
-        out.name(name);
+    if (argc > 1) {
+        out.name(in.name());
         out.own(":");
         out.end_line();
     }
+    tarvix::reader reader(in.fd(), space.read.data, p.read_size);
     // A regular file keeps no line waiting for long, so its report gathers
     // across reads and leaves whole where one write holds it: no parallel
     // run's header can come between this header and its texts. Elsewhere,
     // and for a person at a terminal, the lines leave before each read.
-    const bool send_before_reads = !regular || to_terminal;
+    const bool send_before_reads = !p.regular || p.to_terminal;
     if (!out.error())
-        tarvix::scan_input(in, out, scan_space.data, scan_size, send_before_reads);
-    // Standard input belongs to whoever started us and stays open.
-    if (named)
-        sys::close_input(fd);
-    return finish(out, err, name, in.error(), 0);
+        tarvix::scan_input(reader, out, space.scan.data, p.scan_size, send_before_reads);
+    return end_run(out, err, in.name(), reader.error(), status_so_far_ok);
 }
 
 } // namespace
