@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The reader that fills the scan's blocks and the writer that gathers whole
+// lines into writes (io.hpp), over the calls of system.hpp.
 #include "io.hpp"
 
 #include "system.hpp"

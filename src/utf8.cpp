@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// UTF-16 from UTF-8, for a console that takes UTF-16 (utf8.hpp).
 #include "utf8.hpp"
 
 namespace tarvix {

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Reading an executable's headers, whatever machine it was built for
+// (elf.hpp).
 #include "elf.hpp"
 
 #include <algorithm>

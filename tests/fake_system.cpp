@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The stand-in for the calls of system.hpp that the in-process tests and
+// the fuzz targets run the scan over (fake_system.hpp).
 #include "fake_system.hpp"
 
 #include "../src/system.hpp"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Running the tool, or any program, as a user would, and collecting what it
+// did (process.hpp).
 #include "process.hpp"
 
 #include "elf.hpp"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Writing on Windows. A console is sent text in UTF-16, as it shows text:
-// every script, whatever its code page. Files and pipes get the bytes.
+// Writing on Windows, and how the report shows there: the newline, and the
+// backslash that separates folders. A console is sent text in UTF-16, as it
+// shows text: every script, whatever its code page. Files and pipes get the
+// bytes.
 #include "../system.hpp"
 #include "../utf8.hpp"
 #include "windows.hpp"
@@ -106,5 +108,7 @@ bool is_terminal(int fd)
 
 const char newline[] = "\r\n";
 const std::size_t newline_size = 2;
+
+const bool backslash_separates_folders = true;
 
 } // namespace tarvix::sys
