@@ -2,12 +2,14 @@
 // The safe form of the input's bytes on a terminal: each case escaped whole,
 // and again cut into two pieces at every point and a byte at a time, which
 // must not change what comes out; the edges of every range that is escaped;
-// and the table of kinds against the Unicode Character Database.
+// and the table of kinds: as its script makes it, and on spot rows.
 #include "../src/escape.hpp"
 #include "../src/unicode_table.hpp"
 #include "../src/utf8.hpp"
 
 #include "pieces.hpp"
+#include "process.hpp"
+#include "reference/safe_form.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -231,157 +233,91 @@ TEST(Escape, EdgesOfWhatIsEscaped)
     }
 }
 
-// The entries of one of the database's property files, for each code point
-// listed: the value after the first ';' (only `only` where a file lists
-// several properties). Empty when the file is missing. Sets `version` from
-// the file's first line (# NAME-VERSION.txt).
-std::vector<std::string> property_file(const std::string& path, std::string& version,
-                                       const std::string& only = "")
-{
-    std::ifstream file(path);
-    std::vector<std::string> values;
-    std::string line;
-    if (!file || !std::getline(file, line))
-        return values;
-    const auto dash = line.rfind('-');
-    const auto dot_txt = line.rfind(".txt");
-    if (dash != std::string::npos && dot_txt != std::string::npos && dash < dot_txt)
-        version = line.substr(dash + 1, dot_txt - dash - 1);
-    values.resize(0x110000);
-    while (std::getline(file, line)) {
-        const auto semicolon = line.find(';');
-        if (line.empty() || line[0] == '#' || semicolon == std::string::npos)
-            continue;
-        const auto dots = line.find("..");
-        const unsigned long first = std::stoul(line, nullptr, 16);
-        const unsigned long last =
-            dots < semicolon ? std::stoul(line.substr(dots + 2), nullptr, 16) : first;
-        std::string value = line.substr(semicolon + 1, line.find('#') - semicolon - 1);
-        value.erase(0, value.find_first_not_of(' '));
-        value.erase(value.find_last_not_of(' ') + 1);
-        if (!only.empty() && value != only)
-            continue;
-        for (auto c = first; c <= last; ++c)
-            values[c] = value;
-    }
-    return values;
-}
-
-// What looks like a backslash: what U+005C's entry in NamesList.txt
-// cross-references, what cross-references it there, and what
-// UnicodeData.txt decomposes to it alone.
-std::vector<bool> backslash_look_alikes(const std::string& folder)
-{
-    std::vector<bool> found(0x110000);
-    std::ifstream names(folder + "/NamesList.txt");
-    unsigned long entry = 0x110000;
-    for (std::string line; std::getline(names, line);) {
-        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0]))) {
-            entry = std::stoul(line, nullptr, 16);
-        } else if (line.rfind("\tx ", 0) == 0 && entry < 0x110000) {
-            // "x (name - XXXX)" or "x XXXX"
-            const auto dash = line.rfind(" - ");
-            const unsigned long target =
-                std::stoul(line.substr(dash == std::string::npos ? 3 : dash + 3), nullptr, 16);
-            if (entry == 0x5C)
-                found[target] = true;
-            else if (target == 0x5C)
-                found[entry] = true;
-        }
-    }
-    std::ifstream data(folder + "/UnicodeData.txt");
-    for (std::string line; std::getline(data, line);) {
-        std::vector<std::string> fields;
-        for (std::size_t from = 0, to; from <= line.size(); from = to + 1) {
-            to = std::min(line.find(';', from), line.size());
-            fields.push_back(line.substr(from, to - from));
-        }
-        const std::string& decomposition = fields.at(5);
-        if (!decomposition.empty() && decomposition[0] == '<' &&
-            decomposition.substr(decomposition.find('>') + 1) == " 005C")
-            found[std::stoul(fields[0], nullptr, 16)] = true;
-    }
-    return found;
-}
-
-// The marks of canonical combining class 1 (Overlay), from UnicodeData.txt.
-std::vector<bool> overlay_marks(const std::string& folder)
-{
-    std::vector<bool> found(0x110000);
-    std::ifstream data(folder + "/UnicodeData.txt");
-    for (std::string line; std::getline(data, line);) {
-        const auto first = line.find(';'), second = line.find(';', first + 1),
-                   third = line.find(';', second + 1);
-        if (line.compare(third, 3, ";1;") == 0)
-            found[std::stoul(line, nullptr, 16)] = true;
-    }
-    return found;
-}
-
-// The table is made from the Unicode Character Database by
-// tools/make-unicode-table; here it is held to its rules, read from the
-// database's files anew. An installed database of another version than the
-// table's is no fault of the table's: the test is skipped there.
-TEST(Escape, UnicodeTableIsTheDatabases)
+// The table is what its script makes from the Unicode Character Database:
+// the script is the one derivation of the rules, so the test runs it. An
+// installed database of another version than the table's is no fault of
+// the table's, and the test is skipped there, saying why.
+TEST(Escape, UnicodeTableIsWhatItsScriptMakes)
 {
     const std::string folder = "/usr/share/unicode";
-    std::map<std::string, std::string> versions;
-    const auto category = property_file(folder + "/extracted/DerivedGeneralCategory.txt",
-                                        versions["DerivedGeneralCategory"]);
-    const auto core =
-        property_file(folder + "/DerivedCoreProperties.txt", versions["DerivedCoreProperties"],
-                      "Default_Ignorable_Code_Point");
-    const auto age = property_file(folder + "/DerivedAge.txt", versions["DerivedAge"]);
-    if (category.empty() || core.empty() || age.empty())
+    std::ifstream ages(folder + "/DerivedAge.txt");
+    std::string first_line;
+    if (!ages || !std::getline(ages, first_line))
         GTEST_SKIP() << folder << " holds no Unicode Character Database "
                      << "(Debian: apt-get install unicode-data)";
-    for (const auto& [file, version] : versions)
-        if (version != tarvix::unicode::unicode_version)
-            GTEST_SKIP() << folder << "/" << file << " is of Unicode " << version
-                         << ", the table of " << tarvix::unicode::unicode_version;
-    const auto look_alikes = backslash_look_alikes(folder);
-    const auto overlays = overlay_marks(folder);
-    // A version as a number: 13.0 is 1300.
-    auto number = [](const std::string& v) {
-        return std::stoi(v) * 100 + std::stoi(v.substr(v.find('.') + 1));
-    };
-    const int known = number(tarvix::unicode::known_to_terminals);
-    // Unassigned, or assigned after what terminals know.
-    auto newer = [&](const std::string& v) { return v.empty() || number(v) > known; };
+    const std::string version = "DerivedAge-" + std::string(tarvix::unicode::unicode_version);
+    if (first_line.find(version) == std::string::npos)
+        GTEST_SKIP() << folder << " holds another Unicode (" << first_line << ") than the table's "
+                     << tarvix::unicode::unicode_version;
+    if (!tarvix_test::on_path("python3"))
+        GTEST_SKIP() << "python3, which runs tools/make-unicode-table, is not installed";
+    const tarvix_test::Result made = tarvix_test::run(
+        "python3",
+        {.args = {TARVIX_SOURCE_DIR "/tools/make-unicode-table", folder}, .timeout_seconds = 120});
+    ASSERT_EQ(made.status, 0) << made.err;
+    std::ifstream committed(TARVIX_SOURCE_DIR "/src/unicode_table.hpp", std::ios::binary);
+    const std::string table((std::istreambuf_iterator<char>(committed)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_TRUE(made.out == table)
+        << "src/unicode_table.hpp is not what tools/make-unicode-table makes: make it again";
+}
+
+// A few code points of each kind on both sides of each boundary, each kind
+// read from the database by hand: what the generated table must say.
+TEST(Escape, UnicodeTableSpotRows)
+{
     using tarvix::unicode::kind;
-    std::vector<kind> want(0x110000, kind::other);
-    for (char32_t c = 0; c < 0x110000; ++c) {
-        const std::string& gc = category[c];
-        const bool jamo = (c >= 0x1100 && c <= 0x11FF) || (c >= 0xA960 && c <= 0xA97F) ||
-                          (c >= 0xD7B0 && c <= 0xD7FF);
-        const bool trailing = (c >= 0x1160 && c <= 0x11FF) || (c >= 0xD7B0 && c <= 0xD7FF);
-        const bool noncharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
-        if (gc == "Cc" || gc == "Cf" || core[c] == "Default_Ignorable_Code_Point" || c == 0x2028 ||
-            c == 0x2029 || noncharacter || newer(age[c]) || look_alikes[c] || overlays[c])
-            want[c] = kind::escaped;
-        else if (trailing)
-            want[c] = kind::trailing_jamo;
-        else if (jamo)
-            want[c] = kind::jamo;
-        else if (gc == "Mn" || gc == "Me")
-            want[c] = kind::combining;
-        else if (gc[0] == 'L' || gc == "Mc")
-            want[c] = kind::base;
-    }
-    std::vector<kind> got(0x110000, kind::other);
-    char32_t after_last = 0;
-    for (const auto& r : tarvix::unicode::ranges) {
-        ASSERT_LE(r.first, r.last);
-        ASSERT_TRUE(after_last == 0 || r.first >= after_last)
-            << named(r.first) << ": out of order, or over the range before";
-        for (char32_t c = r.first; c <= r.last; ++c)
-            got[c] = r.what;
-        after_last = r.last + 1;
-    }
-    for (char32_t c = 0; c < 0x110000; ++c)
-        ASSERT_EQ(static_cast<int>(got[c]), static_cast<int>(want[c]))
-            << named(c) << ": not what the database says; make the table again with "
-            << "tools/make-unicode-table";
+    const struct {
+        char32_t c;
+        kind what;
+        const char* why;
+    } rows[] = {
+        {0x0000, kind::escaped, "NUL, Cc"},
+        {0x0020, kind::other, "SPACE, Zs"},
+        {0x0041, kind::base, "LATIN CAPITAL LETTER A, Lu"},
+        {0x007E, kind::other, "TILDE, Sm"},
+        {0x007F, kind::escaped, "DELETE, Cc"},
+        {0x00A0, kind::other, "NO-BREAK SPACE, Zs"},
+        {0x00AD, kind::escaped, "SOFT HYPHEN, Cf"},
+        {0x0300, kind::combining, "COMBINING GRAVE ACCENT, Mn"},
+        {0x0333, kind::combining, "COMBINING DOUBLE LOW LINE, Mn, class 220"},
+        {0x0334, kind::escaped, "COMBINING TILDE OVERLAY, Mn, class 1"},
+        {0x0338, kind::escaped, "COMBINING LONG SOLIDUS OVERLAY, class 1"},
+        {0x0339, kind::combining, "COMBINING RIGHT HALF RING BELOW, Mn, class 220"},
+        {0x034F, kind::escaped, "COMBINING GRAPHEME JOINER, default-ignorable"},
+        {0x0378, kind::escaped, "unassigned"},
+        {0x0870, kind::escaped, "ARABIC LETTER ALEF WITH ATTACHED FATHA, Lo of 14.0"},
+        {0x08BE, kind::base, "ARABIC LETTER PEH WITH SMALL V, Lo of 13.0"},
+        {0x0903, kind::base, "DEVANAGARI SIGN VISARGA, Mc"},
+        {0x1100, kind::jamo, "HANGUL CHOSEONG KIYEOK"},
+        {0x115F, kind::escaped, "HANGUL CHOSEONG FILLER, default-ignorable"},
+        {0x1160, kind::escaped, "HANGUL JUNGSEONG FILLER, default-ignorable"},
+        {0x1161, kind::trailing_jamo, "HANGUL JUNGSEONG A"},
+        {0x11FF, kind::trailing_jamo, "HANGUL JONGSEONG SSANGNIEUN"},
+        {0x200B, kind::escaped, "ZERO WIDTH SPACE, Cf"},
+        {0x2028, kind::escaped, "LINE SEPARATOR, Zl"},
+        {0x20D2, kind::escaped, "COMBINING LONG VERTICAL LINE OVERLAY, class 1"},
+        {0x20DD, kind::combining, "COMBINING ENCLOSING CIRCLE, Me"},
+        {0x2216, kind::escaped, "SET MINUS, looks like a backslash"},
+        {0x29F7, kind::other, "REVERSE SOLIDUS WITH HORIZONTAL STROKE, Sm, listed nowhere"},
+        {0x4E00, kind::base, "CJK UNIFIED IDEOGRAPH-4E00, Lo"},
+        {0xA960, kind::jamo, "HANGUL CHOSEONG TIKEUT-MIEUM"},
+        {0xAC00, kind::base, "HANGUL SYLLABLE GA, Lo"},
+        {0xD7B0, kind::trailing_jamo, "HANGUL JUNGSEONG O-YEO"},
+        {0xFDD0, kind::escaped, "noncharacter"},
+        {0xFEFF, kind::escaped, "ZERO WIDTH NO-BREAK SPACE, Cf"},
+        {0xFFFD, kind::other, "REPLACEMENT CHARACTER, So"},
+        {0xFFFE, kind::escaped, "noncharacter"},
+        {0x1F600, kind::other, "GRINNING FACE, So of 6.1"},
+        {0x1FAD6, kind::other, "TEAPOT, So of 13.0"},
+        {0x1FAD7, kind::escaped, "POURING LIQUID, So of 14.0"},
+        {0xE0001, kind::escaped, "LANGUAGE TAG, Cf"},
+        {0xE0100, kind::escaped, "VARIATION SELECTOR-17, default-ignorable"},
+        {0x10FFFF, kind::escaped, "noncharacter"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(static_cast<int>(reference::kind_of(r.c)), static_cast<int>(r.what))
+            << named(r.c) << " " << r.why;
 }
 
 } // namespace

@@ -57,12 +57,6 @@ inline tarvix::unicode::kind kind_of(char32_t c)
     return tarvix::unicode::kind::other;
 }
 
-inline bool is_jamo(char32_t c)
-{
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0xA960 && c <= 0xA97F) ||
-           (c >= 0xD7B0 && c <= 0xD7FF);
-}
-
 // Whether `text` holds "x" or "X" and two hex digits at `at`.
 inline bool escape_like_at(const std::string& text, std::size_t at)
 {
@@ -103,7 +97,8 @@ inline std::string safe_form(const std::string& text, bool keep_backslash = fals
             else if (k == kind::combining)
                 shown = shown_before && joins_marks(kind_of(before));
             else if (k == kind::trailing_jamo)
-                shown = shown_before && is_jamo(before);
+                shown = shown_before &&
+                        (kind_of(before) == kind::jamo || kind_of(before) == kind::trailing_jamo);
             else
                 shown = k != kind::escaped;
             // Nothing but ASCII may stand before what reads as an escape.
