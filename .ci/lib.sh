@@ -279,7 +279,15 @@ check_rpm() {
   local name=tarvix-$version-1.$arch.rpm made
   made=$(cd "$dir" && ls ./*.rpm)
   [ "$made" = "./$name" ] || { echo "cpack in $dir made $made, not $name"; exit 1; }
-  local rpm=$dir/$name
+  check_rpm_files "$dir/$name" "$arch"
+  check_rpm_lint "$dir/$name" "$dir"
+  check_rpm_install "$dir/$name" "$arch" "$@"
+}
+
+# The files of the RPM package $1 (for $2), which of them are licences and
+# documents, and that it requires nothing.
+check_rpm_files() {
+  local rpm=$1 arch=$2
   rpm -qpi "$rpm"
   rpm -qp --dump "$rpm" | tee "$tmp/$arch.dump"
   local licences="/usr/share/licenses/tarvix/GPL-3 /usr/share/licenses/tarvix/LGPL-2.1
@@ -294,6 +302,12 @@ check_rpm() {
   local requires
   requires=$(rpm -qp --requires "$rpm" | grep -v '^rpmlib(' || true)
   [ -z "$requires" ] || { echo "$rpm requires more than rpm itself: $requires"; exit 1; }
+}
+
+# rpmlint's word on the RPM package $1 (built in $2): nothing but what
+# PACKAGING.md explains.
+check_rpm_lint() {
+  local rpm=$1 dir=$2
   # Each message left is explained in PACKAGING.md.
   local explained=(
     'E: no-signature'                                              # whoever publishes signs
@@ -316,7 +330,14 @@ check_rpm() {
     exit 1
   fi
   [ -z "$odd" ] || { echo "rpmlint $rpm says more than PACKAGING.md explains:"; echo "$odd"; exit 1; }
-  # Not relocatable: everything goes where the package says.
+}
+
+# The RPM package $1 (for $2) installs into an empty root, only where it
+# says (it is not relocatable), and its tool reports itself; any words that
+# follow run that tool.
+check_rpm_install() {
+  local rpm=$1 arch=$2
+  shift 2
   ! rpm -qpi "$rpm" | grep -E '^Relocations *: *[^(]' >/dev/null ||
     { echo "$rpm is relocatable"; exit 1; }
   local root=$tmp/rpm-root-$arch
