@@ -148,6 +148,133 @@ std::vector<std::string> environment(const std::vector<std::string>& set)
 
 } // namespace
 
+// The array of C strings that execve takes, for `words`, which must
+// outlive it.
+std::vector<char*> c_strings(std::vector<std::string>& words)
+{
+    std::vector<char*> strings;
+    for (auto& w : words)
+        strings.push_back(w.data());
+    strings.push_back(nullptr);
+    return strings;
+}
+
+// The parent's ends of the child's standard descriptors; -1 once closed.
+struct ends {
+    int in, out, err;
+};
+
+// Feeds the child's standard input as `how` says (in its chunks, with its
+// pauses) and collects its output and errors, until all three are closed or
+// the deadline passes (result.timed_out).
+void converse(const Launch& how, ends& fd, Clock::time_point deadline, Result& result)
+{
+    size_t written = 0, chunk = 0;
+    char buf[65536];
+    // The pause under way, if any, and when it ends.
+    size_t pause = 0;
+    bool pausing = false;
+    Clock::time_point pause_end{};
+    size_t out_before_pause = 0;
+
+    auto drain = [&](int& from, std::string& into) {
+        for (;;) {
+            const ssize_t n = read(from, buf, sizeof buf);
+            if (n > 0) {
+                into.append(buf, static_cast<size_t>(n));
+                continue;
+            }
+            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+                return;
+            close(from);
+            from = -1;
+            return;
+        }
+    };
+
+    while (fd.in >= 0 || fd.out >= 0 || fd.err >= 0) {
+        if (fd.in >= 0 && !pausing && pause < how.pauses.size() &&
+            written == how.pauses[pause].after) {
+            pausing = true;
+            pause_end =
+                Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double>(how.pauses[pause].seconds));
+            out_before_pause = result.out.size();
+        }
+        if (pausing && (Clock::now() >= pause_end ||
+                        (how.pauses[pause].until_output && result.out.size() > out_before_pause))) {
+            result.out_at_pauses.push_back(result.out);
+            pausing = false;
+            ++pause;
+        }
+        if (fd.in >= 0 && !pausing && written == how.data.size()) {
+            close(fd.in);
+            fd.in = -1;
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            result.timed_out = true;
+            return;
+        }
+        if (pausing)
+            left = std::min(left, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      pause_end - Clock::now() + std::chrono::milliseconds(1)));
+        pollfd fds[3] = {
+            {fd.in, static_cast<short>(pausing ? 0 : POLLOUT), 0},
+            {fd.out, POLLIN, 0},
+            {fd.err, POLLIN, 0},
+        };
+        if (poll(fds, 3, static_cast<int>(std::max<long long>(left.count(), 0))) < 0 &&
+            errno != EINTR)
+            fail("poll");
+        if (fd.in >= 0 && !pausing && fds[0].revents) {
+            size_t want = how.data.size() - written;
+            if (!how.chunks.empty())
+                want = std::min(want, how.chunks[chunk++ % how.chunks.size()]);
+            if (pause < how.pauses.size())
+                want = std::min(want, how.pauses[pause].after - written);
+            const ssize_t n = write(fd.in, how.data.data() + written, want);
+            if (n > 0)
+                written += static_cast<size_t>(n);
+            if (n < 0 && errno != EAGAIN && errno != EINTR) {
+                close(fd.in);
+                fd.in = -1;
+            }
+        }
+        if (fd.out >= 0 && fds[1].revents)
+            drain(fd.out, result.out);
+        if (fd.err >= 0 && fds[2].revents)
+            drain(fd.err, result.err);
+    }
+}
+
+// Waits for the child `pid` to end, with what is left of the time; at the
+// deadline kills it and whatever it started. Sets the status or signal.
+void wait_for_child(pid_t pid, Clock::time_point deadline, Result& result)
+{
+    int wstatus = 0;
+    while (!result.timed_out) {
+        const pid_t done = waitpid(pid, &wstatus, WNOHANG);
+        if (done == pid)
+            break;
+        if (done < 0 && errno != EINTR)
+            fail("waitpid");
+        if (Clock::now() >= deadline)
+            result.timed_out = true;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (result.timed_out) {
+        kill(-pid, SIGKILL); // the child and whatever it started
+        kill(pid, SIGKILL);
+        waitpid(pid, &wstatus, 0);
+    }
+    if (WIFEXITED(wstatus))
+        result.status = WEXITSTATUS(wstatus);
+    else if (WIFSIGNALED(wstatus))
+        result.signal = WTERMSIG(wstatus);
+}
+
 Result run(const std::string& program, const Launch& how)
 {
     // A child that quits early must not take the test process down with it
@@ -161,16 +288,9 @@ Result run(const std::string& program, const Launch& how)
 
     std::vector<std::string> words{program};
     words.insert(words.end(), how.args.begin(), how.args.end());
-    std::vector<char*> argv;
-    for (auto& w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
-
+    const std::vector<char*> argv = c_strings(words);
     std::vector<std::string> variables = environment(how.env);
-    std::vector<char*> envp;
-    for (auto& v : variables)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
+    const std::vector<char*> envp = c_strings(variables);
 
     // A stalled pipe gets its data before the child starts, so that the
     // child finds all of it there and then nothing more.
@@ -205,124 +325,25 @@ Result run(const std::string& program, const Launch& how)
         close(terminal_slave);
         out_pipe[0] = terminal;
     }
-    int in_fd = in_pipe[1];
+    ends fd{in_pipe[1], out_pipe[0], err_pipe[0]};
     if (how.input != Input::Data || how.data.empty()) {
-        if (in_fd != stalled_writer)
-            close(in_fd);
-        in_fd = -1;
+        if (fd.in != stalled_writer)
+            close(fd.in);
+        fd.in = -1;
     }
-    int out_fd = out_pipe[0], err_fd = err_pipe[0];
-    for (int fd : {in_fd, out_fd, err_fd})
-        if (fd >= 0)
-            set_nonblocking(fd);
+    for (int each : {fd.in, fd.out, fd.err})
+        if (each >= 0)
+            set_nonblocking(each);
 
     Result result;
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(how.timeout_seconds));
-    size_t written = 0, chunk = 0;
-    char buf[65536];
-    // The pause under way, if any, and when it ends.
-    size_t pause = 0;
-    bool pausing = false;
-    Clock::time_point pause_end{};
-    size_t out_before_pause = 0;
-
-    auto drain = [&](int& fd, std::string& into) {
-        for (;;) {
-            const ssize_t n = read(fd, buf, sizeof buf);
-            if (n > 0) {
-                into.append(buf, static_cast<size_t>(n));
-                continue;
-            }
-            if (n < 0 && (errno == EAGAIN || errno == EINTR))
-                return;
-            close(fd);
-            fd = -1;
-            return;
-        }
-    };
-
-    while (in_fd >= 0 || out_fd >= 0 || err_fd >= 0) {
-        if (in_fd >= 0 && !pausing && pause < how.pauses.size() &&
-            written == how.pauses[pause].after) {
-            pausing = true;
-            pause_end =
-                Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                   std::chrono::duration<double>(how.pauses[pause].seconds));
-            out_before_pause = result.out.size();
-        }
-        if (pausing && (Clock::now() >= pause_end ||
-                        (how.pauses[pause].until_output && result.out.size() > out_before_pause))) {
-            result.out_at_pauses.push_back(result.out);
-            pausing = false;
-            ++pause;
-        }
-        if (in_fd >= 0 && !pausing && written == how.data.size()) {
-            close(in_fd);
-            in_fd = -1;
-        }
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) {
-            result.timed_out = true;
-            break;
-        }
-        if (pausing)
-            left = std::min(left, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                      pause_end - Clock::now() + std::chrono::milliseconds(1)));
-        pollfd fds[3] = {
-            {in_fd, static_cast<short>(pausing ? 0 : POLLOUT), 0},
-            {out_fd, POLLIN, 0},
-            {err_fd, POLLIN, 0},
-        };
-        if (poll(fds, 3, static_cast<int>(std::max<long long>(left.count(), 0))) < 0 &&
-            errno != EINTR)
-            fail("poll");
-        if (in_fd >= 0 && !pausing && fds[0].revents) {
-            size_t want = how.data.size() - written;
-            if (!how.chunks.empty())
-                want = std::min(want, how.chunks[chunk++ % how.chunks.size()]);
-            if (pause < how.pauses.size())
-                want = std::min(want, how.pauses[pause].after - written);
-            const ssize_t n = write(in_fd, how.data.data() + written, want);
-            if (n > 0)
-                written += static_cast<size_t>(n);
-            if (n < 0 && errno != EAGAIN && errno != EINTR) {
-                close(in_fd);
-                in_fd = -1;
-            }
-        }
-        if (out_fd >= 0 && fds[1].revents)
-            drain(out_fd, result.out);
-        if (err_fd >= 0 && fds[2].revents)
-            drain(err_fd, result.err);
-    }
-
-    // The output is closed; give the child what is left of the time to exit.
-    int wstatus = 0;
-    while (!result.timed_out) {
-        const pid_t done = waitpid(pid, &wstatus, WNOHANG);
-        if (done == pid)
-            break;
-        if (done < 0 && errno != EINTR)
-            fail("waitpid");
-        if (Clock::now() >= deadline)
-            result.timed_out = true;
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (result.timed_out) {
-        kill(-pid, SIGKILL); // the child and whatever it started
-        kill(pid, SIGKILL);
-        waitpid(pid, &wstatus, 0);
-    }
-    for (int fd : {in_fd, out_fd, err_fd, stalled_writer})
-        if (fd >= 0)
-            close(fd);
-
-    if (WIFEXITED(wstatus))
-        result.status = WEXITSTATUS(wstatus);
-    else if (WIFSIGNALED(wstatus))
-        result.signal = WTERMSIG(wstatus);
+    converse(how, fd, deadline, result);
+    // The output is closed; the child has what is left of the time to exit.
+    wait_for_child(pid, deadline, result);
+    for (int each : {fd.in, fd.out, fd.err, stalled_writer})
+        if (each >= 0)
+            close(each);
     return result;
 }
 
