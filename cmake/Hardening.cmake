@@ -48,23 +48,14 @@ endfunction()
 string(TOUPPER "${CMAKE_BUILD_TYPE}" tarvix_build_type)
 set(tarvix_flags_in_force "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${tarvix_build_type}}")
 
-# Hardens the targets given: flags for the whole directory, ahead of the
-# packager's; for a static link, position independence as Static.cmake
-# decided (tarvix_static_pie).
-function(tarvix_harden)
-  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize" OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    return()
-  endif()
-  if(NOT TARVIX_HARDENING)
-    message(STATUS "Hardening: left out (TARVIX_HARDENING is OFF)")
-    return()
-  endif()
-
-  set(compile "")
-  set(link "")
+# Position independence, into the lists `compile` and `link` of the
+# caller: for a static link as Static.cmake decided (tarvix_static_pie);
+# where the packager's flags speak of it, as they say; on Windows, the PE
+# header's randomisation and no-execute data in its place.
+function(tarvix_hardening_position compile_list link_list)
+  set(compile ${${compile_list}})
+  set(link ${${link_list}})
   if(WIN32)
-    # The PE header asks for address-space randomisation with high entropy
-    # and for no-execute data.
     foreach(flag -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
       tarvix_try_link_flag(link ${flag})
     endforeach()
@@ -81,6 +72,14 @@ function(tarvix_harden)
     tarvix_try_compile_flag(compile -fPIE)
     tarvix_try_link_flag(link -pie)
   endif()
+  set(${compile_list} ${compile} PARENT_SCOPE)
+  set(${link_list} ${link} PARENT_SCOPE)
+endfunction()
+
+# The stack's protection and the processor's control-flow protection, into
+# the list `compile` of the caller.
+function(tarvix_hardening_code compile_list)
+  set(compile ${${compile_list}})
   # In CMAKE_CXX_FLAGS, so that it reaches the link too: mingw-w64 keeps the
   # protector's run-time in a library of its own, which the flag brings in.
   tarvix_try_compile_flag(compile -fstack-protector-strong)
@@ -92,30 +91,55 @@ function(tarvix_harden)
   else()
     tarvix_try_compile_flag(compile -fcf-protection)
   endif()
-  # Fortification acts only where the optimiser runs, and a level the
-  # packager chose stands.
-  if(NOT tarvix_flags_in_force MATCHES "_FORTIFY_SOURCE")
-    if(tarvix_multi_config)
-      foreach(target ${ARGN})
-        target_compile_options(${target} PRIVATE
-          "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
-      endforeach()
-    else()
-      # The last -O of the flags in force.
-      string(REGEX MATCHALL "(^| )-O[^ ]*" levels " ${tarvix_flags_in_force}")
-      list(POP_BACK levels last)
-      if(last AND NOT last MATCHES "-O0$")
-        list(APPEND compile -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
-      else()
-        message(STATUS "Hardening: no fortification, as this build does not optimise")
-      endif()
-    endif()
+  set(${compile_list} ${compile} PARENT_SCOPE)
+endfunction()
+
+# Fortification, which acts only where the optimiser runs, and where the
+# packager chose no level: into the list `compile` of the caller for a
+# single-configuration build; for a multi-configuration one, on the
+# targets that follow, for every configuration but Debug.
+function(tarvix_hardening_fortify compile_list)
+  if(tarvix_flags_in_force MATCHES "_FORTIFY_SOURCE")
+    return()
   endif()
+  if(tarvix_multi_config)
+    foreach(target ${ARGN})
+      target_compile_options(${target} PRIVATE
+        "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+    endforeach()
+    return()
+  endif()
+  # The last -O of the flags in force.
+  string(REGEX MATCHALL "(^| )-O[^ ]*" levels " ${tarvix_flags_in_force}")
+  list(POP_BACK levels last)
+  if(last AND NOT last MATCHES "-O0$")
+    set(${compile_list} ${${compile_list}} -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 PARENT_SCOPE)
+  else()
+    message(STATUS "Hardening: no fortification, as this build does not optimise")
+  endif()
+endfunction()
+
+# Hardens every target of the calling directory: it sets CMAKE_CXX_FLAGS
+# and CMAKE_EXE_LINKER_FLAGS there, with the hardening ahead of the
+# packager's flags. The targets named are those a multi-configuration
+# generator fortifies one by one (tarvix_hardening_fortify).
+function(tarvix_harden_directory)
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize" OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    return()
+  endif()
+  if(NOT TARVIX_HARDENING)
+    message(STATUS "Hardening: left out (TARVIX_HARDENING is OFF)")
+    return()
+  endif()
+  set(compile "")
+  set(link "")
+  tarvix_hardening_position(compile link)
+  tarvix_hardening_code(compile)
+  tarvix_hardening_fortify(compile ${ARGN})
   if(NOT WIN32)
     tarvix_try_link_flag(link -Wl,-z,relro)
     tarvix_try_link_flag(link -Wl,-z,now)
   endif()
-
   list(JOIN compile " " compile)
   list(JOIN link " " link)
   string(STRIP "${compile} ${CMAKE_CXX_FLAGS}" flags)
