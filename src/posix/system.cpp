@@ -13,8 +13,8 @@ namespace tarvix::sys {
 
 namespace {
 
-// Counts above SSIZE_MAX are implementation-defined: stay below.
-constexpr std::size_t most_per_call = static_cast<std::size_t>(-1) / 2;
+// Counts above SSIZE_MAX are implementation-defined: stay at it.
+constexpr std::size_t most_per_call = SSIZE_MAX;
 
 } // namespace
 
