@@ -10,21 +10,6 @@
 
 namespace tarvix {
 
-namespace {
-
-// Makes `call` (a read or a write) again for as long as a signal interrupts
-// it, which is no failure: what it returns then, -1 with errno set on one.
-template <typename Call> long long again_if_interrupted(Call call)
-{
-    for (;;) {
-        const long long n = call();
-        if (n >= 0 || errno != EINTR)
-            return n;
-    }
-}
-
-} // namespace
-
 reader::reader(int fd, char* buffer, std::size_t size) : fd_(fd), buffer_(buffer), size_(size) {}
 
 std::size_t reader::fill(char* block, std::size_t size)
@@ -58,7 +43,7 @@ std::size_t reader::fill(char* block, std::size_t size)
 // says which).
 std::size_t reader::read_some(char* into, std::size_t want)
 {
-    const long long got = again_if_interrupted([&] { return sys::read(fd_, into, want); });
+    const long long got = sys::read(fd_, into, want);
     if (got >= 0)
         return static_cast<std::size_t>(got);
     error_ = errno;
@@ -167,8 +152,7 @@ bool report_writer::make_room()
 bool report_writer::write_out(const char* from, std::size_t count)
 {
     while (count > 0 && !error_) {
-        const long long written =
-            again_if_interrupted([&] { return sys::write(fd_, from, count); });
+        const long long written = sys::write(fd_, from, count);
         if (written > 0) {
             from += written;
             count -= static_cast<std::size_t>(written);

@@ -15,10 +15,12 @@ constexpr int standard_output = 1;
 constexpr int standard_error = 2;
 
 // One read from `fd`, as read(2) makes it: the count, 0 at the end, or -1
-// with errno set.
+// with errno set. A signal that interrupts it is no failure: the read is
+// made again, so EINTR never comes back.
 long long read(int fd, char* into, std::size_t want);
 
 // One write to `fd`, as write(2) makes it: the count, or -1 with errno set.
+// A signal that interrupts it is no failure, as for read().
 long long write(int fd, const char* from, std::size_t count);
 
 // The most bytes that one write into a pipe puts there whole, never mixed

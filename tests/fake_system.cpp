@@ -32,11 +32,10 @@ long long read(int, char* into, std::size_t want)
     auto& f = fake();
     std::size_t most = want;
     if (!f.read_sizes.empty()) {
-        const long long size = f.read_sizes[f.reads++ % f.read_sizes.size()];
-        if (size == tarvix_fake::interrupted) {
-            errno = EINTR;
-            return -1;
-        }
+        // An interrupted call is made again, as system.hpp promises.
+        long long size = tarvix_fake::interrupted;
+        while (size == tarvix_fake::interrupted)
+            size = f.read_sizes[f.reads++ % f.read_sizes.size()];
         most = static_cast<std::size_t>(size);
     }
     const std::size_t left = f.input.size() - f.read_at;
@@ -59,11 +58,10 @@ long long write(int fd, const char* from, std::size_t count)
     }
     std::size_t n = std::min(count, f.write_room);
     if (!f.write_sizes.empty()) {
-        const long long most = f.write_sizes[f.writes++ % f.write_sizes.size()];
-        if (most == tarvix_fake::interrupted) {
-            errno = EINTR;
-            return -1;
-        }
+        // An interrupted call is made again, as system.hpp promises.
+        long long most = tarvix_fake::interrupted;
+        while (most == tarvix_fake::interrupted)
+            most = f.write_sizes[f.writes++ % f.write_sizes.size()];
         n = std::min(n, static_cast<std::size_t>(most));
     }
     f.written[fd].append(from, n);

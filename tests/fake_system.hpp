@@ -11,7 +11,9 @@
 
 namespace tarvix_fake {
 
-// In read_sizes and write_sizes: the call is interrupted by a signal.
+// In read_sizes and write_sizes: the call is interrupted by a signal, and,
+// as system.hpp promises, made again (the POSIX layer's own retry is tested
+// in system_test.cpp). A list must hold more than interruptions.
 constexpr long long interrupted = -1;
 
 struct system_state {

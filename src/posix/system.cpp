@@ -3,6 +3,7 @@
 #include "../system.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 
 #include <fcntl.h>
@@ -16,16 +17,27 @@ namespace {
 // Counts above SSIZE_MAX are implementation-defined: stay at it.
 constexpr std::size_t most_per_call = SSIZE_MAX;
 
+// Makes `call` again for as long as a signal interrupts it, which is no
+// failure: what it returns then, -1 with errno set on one.
+template <typename Call> long long again_if_interrupted(Call call)
+{
+    for (;;) {
+        const long long n = call();
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
 } // namespace
 
 long long read(int fd, char* into, std::size_t want)
 {
-    return ::read(fd, into, std::min(want, most_per_call));
+    return again_if_interrupted([&] { return ::read(fd, into, std::min(want, most_per_call)); });
 }
 
 long long write(int fd, const char* from, std::size_t count)
 {
-    return ::write(fd, from, std::min(count, most_per_call));
+    return again_if_interrupted([&] { return ::write(fd, from, std::min(count, most_per_call)); });
 }
 
 const std::size_t pipe_buf = PIPE_BUF;
