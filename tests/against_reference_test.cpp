@@ -72,7 +72,7 @@ void expect_matches_reference(const std::string& input)
     const std::string file = dir.write("random", input);
     const Result named = run_tarvix({.args = {file}, .timeout_seconds = 60});
     EXPECT_EQ(named.status, 0);
-    EXPECT_EQ(difference(named.out, file + ":\n" + want), "");
+    EXPECT_EQ(difference(named.out, header_line(file) + want), "");
 
     const Result redirected =
         run_tarvix({.input = Input::Path, .input_path = file, .timeout_seconds = 60});
@@ -150,7 +150,7 @@ TEST(AgainstReference, ReadFailingPartWay)
             Launch how;
             std::string header, name;
         } ways[] = {
-            {"named", {.args = {file}}, file + ":\n", file},
+            {"named", {.args = {file}}, header_line(file), file},
             {"redirected", {.input = Input::Path, .input_path = file}, "", "standard input"},
             {"piped", {.data = input, .chunks = {4099, 1, 65537}}, "", "standard input"},
         };

@@ -29,7 +29,7 @@ TEST(Driver, OnlyTheFirstArgumentCounts)
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const Result r = run_tarvix({.args = {first, fifo, "missing"}, .timeout_seconds = 5});
     EXPECT_FALSE(r.timed_out);
-    EXPECT_EQ(r.out, first + ":\n\tfirst\n");
+    EXPECT_EQ(r.out, header_line(first) + "\tfirst\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
@@ -39,7 +39,7 @@ TEST(Driver, ExistingEmptyFileGivesHeaderAlone)
     const TempDir dir;
     const std::string file = dir.write("empty", "");
     const Result r = run_tarvix({.args = {file}});
-    EXPECT_EQ(r.out, file + ":\n");
+    EXPECT_EQ(r.out, header_line(file));
     EXPECT_EQ(r.status, 0);
 }
 
@@ -64,7 +64,7 @@ TEST(Driver, NameIsWrittenExactlyAsPassed)
         SCOPED_TRACE(name.passed);
         dir.write(name.stored, "@(#)v\n");
         const Result r = run_tarvix({.args = {name.passed}, .cwd = dir.path()});
-        EXPECT_EQ(r.out, name.passed + ":\n\tv\n");
+        EXPECT_EQ(r.out, header_line(name.passed) + "\tv\n");
         EXPECT_EQ(r.status, 0);
     }
 }
@@ -95,7 +95,7 @@ TEST(Driver, ReportsItsOwnIdentification)
     // Exactly one line: no other bytes of the executable, the scanner's own
     // constants included, may form a marker.
     const Result r = run_tarvix({.args = {tarvix_path()}});
-    EXPECT_EQ(r.out, tarvix_path() + ":\n\ttarvix\n");
+    EXPECT_EQ(r.out, header_line(tarvix_path()) + "\ttarvix\n");
     EXPECT_EQ(r.status, 0);
 
     const Result from_stdin = run_tarvix({.input = Input::Path, .input_path = tarvix_path()});

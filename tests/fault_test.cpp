@@ -42,7 +42,7 @@ TEST(ReadFault, DirectoryNamedOnCommandLine)
         EXPECT_EQ(r.out, cant_open_line(dir.path()));
         EXPECT_EQ(r.err, "");
     } else {
-        EXPECT_EQ(r.out, dir.path() + ":\n");
+        EXPECT_EQ(r.out, header_line(dir.path()));
         expect_complaint(r.err, message_start(dir.path()), EISDIR);
     }
     EXPECT_EQ(r.status, 1);
@@ -55,7 +55,7 @@ TEST(ReadFault, FileWhoseReadFails)
     // Opens, but reading at offset 0 fails: nothing is mapped there.
     const Result r = run_tarvix({.args = {"/proc/self/mem"}, .timeout_seconds = bound});
     ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(r.out, "/proc/self/mem:\n");
+    EXPECT_EQ(r.out, header_line("/proc/self/mem"));
     expect_complaint(r.err, message_start("/proc/self/mem"), EIO);
     EXPECT_EQ(r.status, 1);
 }
@@ -179,7 +179,7 @@ TEST(MemoryFault, OutOfMemoryIsReportedNotAborted)
                                    std::to_string(kib), file},
                           .timeout_seconds = bound});
     };
-    const auto runs = [&](long kib) { return limited(kib).out == file + ":\n\tone\n"; };
+    const auto runs = [&](long kib) { return limited(kib).out == header_line(file) + "\tone\n"; };
 
     long enough = 1L << 20; // KiB
     if (!runs(enough))

@@ -40,7 +40,7 @@ TEST(LargeFile, TextsBeforeAndPastFourGiB)
                       "-E", "ASAN_OPTIONS=detect_leaks=0", tarvix_path(), file},
              .timeout_seconds = 300});
     ASSERT_FALSE(r.timed_out);
-    EXPECT_EQ(r.out, file + ":\n\tbefore\n\tafter\n");
+    EXPECT_EQ(r.out, header_line(file) + "\tbefore\n\tafter\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 

@@ -86,7 +86,7 @@ TEST(Names, OpenInAnyScriptWithoutTheManifest)
             args.back() = bare;
         args.push_back(name);
         const Result named = run(launcher, {.args = args, .cwd = dir.path()});
-        EXPECT_EQ(from_target_newlines(named.out), name + ":\n\tv\n");
+        EXPECT_EQ(from_target_newlines(named.out), header_line(name) + "\tv\n");
         EXPECT_EQ(named.status, 0);
     }
 }
@@ -108,7 +108,7 @@ TEST(Names, PathPastTheOldLimitOpens)
     for (const std::string& name : {absolute, relative}) {
         SCOPED_TRACE(name);
         const Result r = run_tarvix({.args = {name}, .cwd = dir.path()});
-        EXPECT_EQ(r.out, name + ":\n\tdeep\n");
+        EXPECT_EQ(r.out, header_line(name) + "\tdeep\n");
         EXPECT_EQ(r.status, 0);
     }
     const Result missing = run_tarvix({.args = {absolute + ".missing"}});
@@ -144,7 +144,7 @@ TEST(Names, ShortNameOfALongPathOpensVerbatim)
         SCOPED_TRACE(c.name);
         const Result r =
             run_tarvix({.args = {c.name}, .cwd = folder, .env = {"WINEDEBUG=trace+file"}});
-        EXPECT_EQ(r.out, c.name + ":\n\tdeep\n");
+        EXPECT_EQ(r.out, header_line(c.name) + "\tdeep\n");
         EXPECT_EQ(r.status, 0);
         // The trace's line for the tool's own open, which names the file.
         const std::string call = "trace:file:CreateFileW L\"";

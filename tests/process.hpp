@@ -93,10 +93,16 @@ bool target_is_windows();
 // so it cannot pass for the report expected.
 std::string from_target_newlines(const std::string& text);
 
-// The report's fixed words, spelt here once for every test: the line for a
-// file that cannot be opened (`name` as the output shows it), and the
-// start of a message on standard error about `what` (a name, "standard
-// input" or "write error"), or of one that names nothing.
+// The report's fixed words, spelt here once for every test: the header line
+// of a named file and the line for a file that cannot be opened (`name` as
+// the output shows it), and the start of a message on standard error about
+// `what` (a name, "standard input" or "write error"), or of one that names
+// nothing. (A text's line is its tab, the text and a newline, as every
+// expected report shows it.)
+inline std::string header_line(const std::string& name)
+{
+    return name + ":\n";
+}
 inline std::string cant_open_line(const std::string& name)
 {
     return "can't open " + name + " (26)\n";

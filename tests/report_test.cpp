@@ -22,7 +22,7 @@ TEST_P(Report, FromNamedFile)
     const TempDir dir;
     const std::string file = dir.write("input", GetParam().input);
     const Result r = run_tarvix({.args = {file}});
-    EXPECT_EQ(r.out, file + ":\n" + GetParam().report);
+    EXPECT_EQ(r.out, header_line(file) + GetParam().report);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
@@ -138,8 +138,8 @@ TEST(Report, WritesHoldWholeLines)
         const char* name;
         std::string arg, report;
     } cases[] = {
-        {"lines around the edges", file, file + ":\n" + lines},
-        {"a long name", long_name, long_name + ":\n\tx\n"},
+        {"lines around the edges", file, header_line(file) + lines},
+        {"a long name", long_name, header_line(long_name) + "\tx\n"},
         {"a long name that cannot be opened", missing, cant_open_line(missing)},
     };
     for (const auto& c : cases) {
@@ -163,7 +163,7 @@ TEST(Report, GathersManyTextsIntoFewWrites)
     }
     const std::string file = dir.write("dense", input);
     const Traced t = traced_run(dir, file);
-    EXPECT_TRUE(t.result.out == file + ":\n" + report) << "not the report expected";
+    EXPECT_TRUE(t.result.out == header_line(file) + report) << "not the report expected";
     EXPECT_EQ(reference::broken_writes(t.writes, t.result.out, 4096, 64 * 1024), "");
     // Each write but the last of a block holds more than 4096 bytes less one line.
     const size_t longest = 20;
@@ -181,7 +181,7 @@ TEST(Report, FileReportWholeInAPipeButNotOnATerminal)
     const TempDir dir;
     // Past the first of the large blocks a regular file is read in.
     dir.write("input", "@(#)first\n" + filler(3 << 20) + "@(#)last\n");
-    const std::string report = "input:\n\tfirst\n\tlast\n";
+    const std::string report = header_line("input") + "\tfirst\n\tlast\n";
 
     const Result piped = run_traced(dir, "input", "open,openat,read,write,writev");
     EXPECT_EQ(piped.out, report);
@@ -211,7 +211,7 @@ TEST(Report, ParallelRunsNeverMixLines)
     for (int k = 0; k < runs; ++k) {
         std::string input;
         const std::string name = "f" + std::to_string(k);
-        expected.push_back(name + ":");
+        expected.push_back(header_line(name).substr(0, name.size() + 1)); // lines split at newlines
         for (int i = 0; i < 1500; ++i) {
             // Lines of 10 to 4096 bytes, tab and newline included.
             const size_t length = 10 + (static_cast<size_t>(i) * 997 + k * 131) % 4087;

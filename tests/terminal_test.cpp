@@ -149,7 +149,7 @@ TEST(Terminal, TextsInSafeForm)
             Launch how;
             std::string header;
         } ways[] = {
-            {"named", {.args = {"input"}, .cwd = dir.path()}, "input:\n"},
+            {"named", {.args = {"input"}, .cwd = dir.path()}, header_line("input")},
             {"piped", {.data = c.input, .chunks = {1000, 7}}, ""},
         };
         for (const auto& w : ways) {
@@ -206,10 +206,10 @@ TEST(Terminal, BackslashInNames)
         shown = "lit\\x5cx1b.bin";
     }
     const Result piped = run_tarvix({.args = {name}, .cwd = dir.path()});
-    EXPECT_EQ(piped.out, name + ":\n\tv\n");
+    EXPECT_EQ(piped.out, header_line(name) + "\tv\n");
     const Result on_terminal =
         run_tarvix({.args = {name}, .output = Output::Terminal, .cwd = dir.path()});
-    EXPECT_EQ(as_shown(on_terminal.out), shown + ":\n\tv\n");
+    EXPECT_EQ(as_shown(on_terminal.out), header_line(shown) + "\tv\n");
     const Result missing =
         run_tarvix({.args = {name + ".missing"}, .output = Output::Terminal, .cwd = dir.path()});
     EXPECT_EQ(as_shown(missing.out), cant_open_line(shown + ".missing"));
@@ -241,7 +241,7 @@ TEST(Terminal, NamesInSafeForm)
             std::string arg, report, report_shown;
             int status;
         } cases[] = {
-            {"header", odd, odd + ":\n\tv\n", shown + ":\n\tv\n", 0},
+            {"header", odd, header_line(odd) + "\tv\n", header_line(shown) + "\tv\n", 0},
             {"can't open", missing, cant_open_line(missing), cant_open_line(shown + ".missing"), 1},
         };
         for (const auto& c : cases) {
@@ -265,7 +265,7 @@ TEST(Terminal, NamesInSafeForm)
                                                .output = Output::Terminal,
                                                .errors_to_terminal = true,
                                                .cwd = dir.path()});
-        const std::string header = shown + ".d:\n";
+        const std::string header = header_line(shown + ".d");
         EXPECT_EQ(on_terminal.out.substr(0, header.size()), header);
         expect_complaint(on_terminal.out.substr(header.size()), message_start(shown + ".d"),
                          EISDIR);
