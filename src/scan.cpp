@@ -197,6 +197,12 @@ struct word_lanes {
 using lanes = word_lanes;
 #endif
 
+// Whether the marker's last two bytes stand at `at`.
+bool is_pair_at(const byte* at)
+{
+    return at[0] == hash_sign && at[1] == right_paren;
+}
+
 // Where the first hash sign among the 16 bytes from `p` is followed by a
 // right parenthesis (which may be p[16]), or 16 where none is. Texts often
 // stand close together, one a line in a list of versions, so this is
@@ -215,7 +221,7 @@ TARVIX_INLINE int near_pair(const byte* p)
     return mask ? __builtin_ctz(static_cast<unsigned>(mask)) : 16;
 #else
     for (int at = 0; at < 16; ++at)
-        if (p[at] == hash_sign && p[at + 1] == right_paren)
+        if (is_pair_at(p + at))
             return at;
     return 16;
 #endif
@@ -241,11 +247,11 @@ template <typename Lanes> TARVIX_INLINE const byte* find_pair(const byte* p, con
             continue;
         // Rare: find it, or go on past a word's false alarm.
         for (const byte* at = p; at < p + round; ++at)
-            if (at[0] == hash_sign && at[1] == right_paren)
+            if (is_pair_at(at))
                 return at + 1;
     }
     for (; end - p >= 2; ++p)
-        if (p[0] == hash_sign && p[1] == right_paren)
+        if (is_pair_at(p))
             return p + 1;
     return end;
 }

@@ -211,7 +211,10 @@ TEST(Report, ParallelRunsNeverMixLines)
     for (int k = 0; k < runs; ++k) {
         std::string input;
         const std::string name = "f" + std::to_string(k);
-        expected.push_back(header_line(name).substr(0, name.size() + 1)); // lines split at newlines
+        // Its header line, as the report is split at newlines below.
+        std::string header = header_line(name);
+        header.pop_back();
+        expected.push_back(header);
         for (int i = 0; i < 1500; ++i) {
             // Lines of 10 to 4096 bytes, tab and newline included.
             const size_t length = 10 + (static_cast<size_t>(i) * 997 + k * 131) % 4087;
