@@ -12,7 +12,8 @@
 # that an opt-out given there (-fno-stack-protector, -no-pie, ...) comes
 # later on the command line and holds. TARVIX_HARDENING=OFF leaves them all
 # out, for compilers and flags that bring their own. Each flag is tried on
-# this compiler and linker, not assumed; configure says what was left out.
+# this compiler and linker, not assumed (one that Clang takes but ignores
+# for the target is left out too); configure says what was left out.
 # Sanitizer builds go without: their run-time does its own checking and
 # does not mix with all of this. How a static tool links is Static.cmake's.
 include(CheckCXXCompilerFlag)
@@ -21,6 +22,7 @@ include(CheckLinkerFlag)
 # Appends compile flag `flag` to the list `into` when the compiler takes it.
 function(tarvix_try_compile_flag into flag)
   string(MAKE_C_IDENTIFIER "tarvix_has${flag}" known)
+  set(CMAKE_REQUIRED_FLAGS "${tarvix_reject_ignored}")
   check_cxx_compiler_flag(${flag} ${known})
   if(${known})
     list(APPEND ${into} ${flag})
@@ -34,7 +36,7 @@ endfunction()
 # `into` when the linker takes it.
 function(tarvix_try_link_flag into flag)
   string(MAKE_C_IDENTIFIER "tarvix_links${flag}" known)
-  check_linker_flag(CXX "${flag}" ${known})
+  check_linker_flag(CXX "${flag};${tarvix_reject_ignored}" ${known})
   if(${known})
     list(APPEND ${into} ${flag})
     set(${into} ${${into}} PARENT_SCOPE)

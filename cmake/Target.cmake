@@ -28,3 +28,11 @@ if(tarvix_compiler_triple MATCHES "-linux")
 else()
   string(TOLOWER "${CMAKE_SYSTEM_NAME}" tarvix_target_system)
 endif()
+
+# Clang takes some flags that do nothing for the target with a warning alone
+# (-fstack-clash-protection on 32-bit ARM and macOS): the project's checks of
+# a flag add this, so that such a flag is left out, and configure says so.
+set(tarvix_reject_ignored "")
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(tarvix_reject_ignored -Werror=unused-command-line-argument)
+endif()

@@ -90,140 +90,31 @@ if(NOT TARVIX_STATIC AND NOT WIN32)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  # The C library and GCC's run-time support linked in, the versions this
-  # build took them from, and their notices. On Debian each comes from a
-  # package whose version and copyright file say exactly what was linked,
-  # cross builds included; elsewhere the notices must be pointed to. On
-  # Windows the C library is mingw-w64's run-time.
-  # What differs between the Linux and the Windows release: the C library
-  # and its notice, the text of THIRD-PARTY and the kind of archive (a .zip,
-  # as Windows users expect, of the tool beside its documents).
+  # The release archive: the static tool with its notices (packaging/
+  # ThirdParty.cmake says what is linked in, and from where). What differs
+  # between the Linux and the Windows release: the kind of archive (a .zip,
+  # as Windows users expect, of the tool beside its documents) and the
+  # manual page, which Windows has no place for.
   if(WIN32)
-    set(tarvix_libc libmingwex)
-    set(tarvix_libc_notice mingw-w64.copyright "the copyright notice of the mingw-w64 run-time")
-    set(tarvix_third_party_in packaging/THIRD-PARTY-windows.in)
     set(CPACK_GENERATOR ZIP)
     set(CPACK_COMPONENTS_ALL runtime release_docs)
   else()
-    set(tarvix_libc libc)
-    set(tarvix_libc_notice glibc.copyright "the C library's copyright notice")
-    set(tarvix_third_party_in packaging/THIRD-PARTY.in)
     set(CPACK_GENERATOR TGZ)
     set(CPACK_COMPONENTS_ALL runtime manual release_docs)
   endif()
-  set(tarvix_linked "")
-  set(tarvix_packages "")
-  set(tarvix_sources "")
-  set(tarvix_copyright_libc /usr/share/doc/libc6/copyright)
-  set(tarvix_copyright_libstdcxx /usr/share/doc/libgcc-s1/copyright)
-  find_program(DPKG_QUERY dpkg-query)
-  foreach(library "${tarvix_libc};libc" "libgcc;libstdcxx")
-    list(GET library 1 tarvix_id)
-    list(GET library 0 library)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}.a
-      OUTPUT_VARIABLE tarvix_archive OUTPUT_STRIP_TRAILING_WHITESPACE)
-    get_filename_component(tarvix_archive "${tarvix_archive}" REALPATH)
-    set(tarvix_owner "")
-    if(DPKG_QUERY)
-      execute_process(COMMAND ${DPKG_QUERY} -S "${tarvix_archive}"
-        OUTPUT_VARIABLE tarvix_owner OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-      string(REGEX REPLACE ":.*" "" tarvix_owner "${tarvix_owner}")
-    endif()
-    if(tarvix_owner)
-      execute_process(COMMAND ${DPKG_QUERY} -W
-        "-f=\${Package} \${Version}|\${Version}|\${source:Package}|\${source:Version}"
-        ${tarvix_owner} OUTPUT_VARIABLE tarvix_package ERROR_QUIET)
-      string(REPLACE "|" ";" tarvix_package "${tarvix_package}")
-      list(GET tarvix_package 1 tarvix_version)
-      list(GET tarvix_package 2 tarvix_source)
-      list(GET tarvix_package 3 tarvix_source_version)
-      list(GET tarvix_package 0 tarvix_package)
-      list(APPEND tarvix_packages "${tarvix_package}")
-      set(tarvix_copyright_${tarvix_id} /usr/share/doc/${tarvix_owner}/copyright)
-      # The source the library was built from. A cross package comes from a
-      # source of its own (cross-toolchain-base, gcc-12-cross,
-      # gcc-mingw-w64) that builds the native one's source, whose version
-      # its own version begins with.
-      set(tarvix_built_by "")
-      if(tarvix_source MATCHES "^cross-toolchain-base")
-        set(tarvix_built_by "${tarvix_source} ${tarvix_source_version}")
-        set(tarvix_source glibc)
-        string(REGEX REPLACE "cross[0-9]+$" "" tarvix_source_version "${tarvix_version}")
-      elseif(tarvix_source MATCHES "^(gcc-[0-9]+)-cross")
-        set(tarvix_built_by "${tarvix_source} ${tarvix_source_version}")
-        set(tarvix_source ${CMAKE_MATCH_1})
-        string(REGEX REPLACE "cross[0-9]+$" "" tarvix_source_version "${tarvix_version}")
-      elseif(tarvix_source STREQUAL "gcc-mingw-w64")
-        set(tarvix_built_by "${tarvix_source} ${tarvix_source_version}")
-        string(REGEX REPLACE "\\+${tarvix_source_version}(\\+b[0-9]+)?$" ""
-          tarvix_version "${tarvix_version}")
-        string(REGEX MATCH "^[0-9]+" tarvix_source "${tarvix_version}")
-        set(tarvix_source gcc-${tarvix_source})
-        set(tarvix_source_version "${tarvix_version}")
-      endif()
-      # Snapshot's addresses spell the version with + and : escaped.
-      string(REPLACE "+" "%2B" tarvix_url_version "${tarvix_source_version}")
-      string(REPLACE ":" "%3A" tarvix_url_version "${tarvix_url_version}")
-      set(tarvix_line "- ${tarvix_source} ${tarvix_source_version}")
-      if(tarvix_built_by)
-        string(APPEND tarvix_line ", built for this target by Debian's ${tarvix_built_by}")
-      endif()
-      string(APPEND tarvix_line
-        ":\n  https://snapshot.debian.org/package/${tarvix_source}/${tarvix_url_version}/")
-      list(APPEND tarvix_sources "${tarvix_line}")
-    endif()
-  endforeach()
-  if(tarvix_sources)
-    list(JOIN tarvix_sources "\n" tarvix_third_party_sources)
-  else()
-    set(tarvix_third_party_sources
-      "- those of the C library and the compiler named above, from their projects.")
-  endif()
-  # The C library says its own version; GCC's run-time is the compiler's.
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/packaging/libc_version.cpp
-    "#include <cstddef>\n"
-    "tarvix_glibc __GLIBC__.__GLIBC_MINOR__\n"
-    "tarvix_mingw __MINGW64_VERSION_MAJOR.__MINGW64_VERSION_MINOR\n")
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -E -P
-    ${CMAKE_CURRENT_BINARY_DIR}/packaging/libc_version.cpp
-    OUTPUT_VARIABLE tarvix_libc_version ERROR_QUIET)
-  if(tarvix_libc_version MATCHES "tarvix_glibc ([0-9]+) *\\. *([0-9]+)")
-    list(APPEND tarvix_linked "the GNU C Library ${CMAKE_MATCH_1}.${CMAKE_MATCH_2}")
-  elseif(tarvix_libc_version MATCHES "tarvix_mingw ([0-9]+) *\\. *([0-9]+)")
-    list(APPEND tarvix_linked "the mingw-w64 run-time ${CMAKE_MATCH_1}.${CMAKE_MATCH_2}")
-  endif()
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # Some builds of GCC know only their major version ("12-posix").
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpfullversion
-      OUTPUT_VARIABLE tarvix_gcc_version OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    string(REGEX MATCH "^[0-9]+(\\.[0-9]+)*" tarvix_gcc_version "${tarvix_gcc_version}")
-    list(APPEND tarvix_linked "the run-time libraries of GCC ${tarvix_gcc_version}")
-  endif()
-  if(NOT tarvix_linked)
-    set(tarvix_linked "the C library and compiler run-time of the build machine")
-  endif()
-  list(JOIN tarvix_linked " and " tarvix_third_party_versions)
-  if(tarvix_packages)
-    list(JOIN tarvix_packages " and " tarvix_packages)
-    string(APPEND tarvix_third_party_versions ", from the Debian packages ${tarvix_packages}")
-  endif()
-  string(APPEND tarvix_third_party_versions ".")
+  include(packaging/ThirdParty.cmake)
   configure_file(${tarvix_third_party_in} packaging/THIRD-PARTY @ONLY)
 
   # A release that carries these libraries must carry their notices, or not
   # be made at all. The tool builds without them anywhere; cpack refuses to
   # pack an archive that would lack one.
-  set(TARVIX_NOTICE_LGPL /usr/share/common-licenses/LGPL-2.1 CACHE FILEPATH
-    "The GNU Lesser General Public License 2.1, for the static release")
-  set(TARVIX_NOTICE_GPL /usr/share/common-licenses/GPL-3 CACHE FILEPATH
-    "The GNU General Public License 3, for the static release")
-  set(TARVIX_NOTICE_LIBC ${tarvix_copyright_libc} CACHE FILEPATH
-    "The C library's copyright notice (mingw-w64's on Windows), for the static release")
-  set(TARVIX_NOTICE_LIBSTDCXX ${tarvix_copyright_libstdcxx} CACHE FILEPATH
-    "The copyright notice of GCC's run-time support library, with its exception, for the static release")
   set(tarvix_notices "")
   set(tarvix_missing_notices "")
-  macro(tarvix_notice variable name what)
+  foreach(notice IN LISTS tarvix_notice_settings)
+    string(REPLACE "|" ";" notice "${notice}")
+    list(GET notice 0 variable)
+    list(GET notice 1 name)
+    list(GET notice 2 what)
     if(NOT EXISTS "${${variable}}" OR IS_DIRECTORY "${${variable}}")
       message(WARNING "The release archive must carry ${what}, which is not at "
         "\"${${variable}}\": cpack will refuse to pack it. Point ${variable} to it "
@@ -233,14 +124,7 @@ else()
       configure_file("${${variable}}" packaging/licenses/${name} COPYONLY)
       list(APPEND tarvix_notices ${CMAKE_CURRENT_BINARY_DIR}/packaging/licenses/${name})
     endif()
-  endmacro()
-  if(NOT WIN32)
-    tarvix_notice(TARVIX_NOTICE_LGPL LGPL-2.1 "the GNU LGPL 2.1")
-  endif()
-  tarvix_notice(TARVIX_NOTICE_GPL GPL-3 "the GNU GPL 3")
-  tarvix_notice(TARVIX_NOTICE_LIBC ${tarvix_libc_notice})
-  tarvix_notice(TARVIX_NOTICE_LIBSTDCXX gcc.copyright
-    "the copyright notice of GCC's run-time libraries")
+  endforeach()
   # The table of Unicode character kinds is derived from Unicode's data,
   # whose licence asks for its notice to go with it.
   configure_file(LICENSES/Unicode-DFS-2015.txt packaging/licenses/Unicode-DFS-2015 COPYONLY)
@@ -249,6 +133,16 @@ else()
   install(FILES ${tarvix_user_readme} LICENSE ${CMAKE_CURRENT_BINARY_DIR}/packaging/THIRD-PARTY
           DESTINATION . COMPONENT release_docs EXCLUDE_FROM_ALL)
   install(FILES ${tarvix_notices} DESTINATION licenses COMPONENT release_docs EXCLUDE_FROM_ALL)
+
+  # The SBOM beside each archive (packaging/Sbom.cmake): what it needs of
+  # this build.
+  set(TARVIX_SOURCE_ARCHIVE "" CACHE FILEPATH
+    "The source archive this build is made from (tarvix-VERSION.tar.gz), for the SBOM's checksum of it")
+  set(CPACK_TARVIX_SOURCE_ARCHIVE "${TARVIX_SOURCE_ARCHIVE}")
+  set(CPACK_TARVIX_RELEASE_LICENCE "${tarvix_release_licence}")
+  set(CPACK_TARVIX_SBOM_COMPONENTS "${tarvix_sbom_components}")
+  file(STRINGS LICENSE CPACK_TARVIX_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+  list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/Sbom.cmake)
 
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
   # Named for the machine the tool runs on, as `uname -m` and Debian name it.

@@ -50,9 +50,8 @@ set(CPACK_RPM_PACKAGE_ARCHITECTURE ${tarvix_rpm_arch})
 set(CPACK_RPM_PACKAGE_SUMMARY "List the identification texts in a file")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 # What the package carries: tarvix, the table derived from Unicode's data,
-# and the C library and GCC's run-time support linked into it.
-set(CPACK_RPM_PACKAGE_LICENSE
-  "MIT AND Unicode-DFS-2015 AND LGPL-2.1-or-later AND GPL-3.0-or-later WITH GCC-exception-3.1")
+# and the C library and compiler run-time linked into it.
+set(CPACK_RPM_PACKAGE_LICENSE "${tarvix_release_licence}")
 set(CPACK_RPM_PACKAGE_GROUP "Development/Tools")
 set(CPACK_RPM_PACKAGE_VENDOR "${CPACK_PACKAGE_VENDOR}")
 # A static tool needs no library, and provides none: rpmbuild would
