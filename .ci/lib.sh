@@ -106,10 +106,18 @@ package_static() {
   need rpm
   package build-static -DTARVIX_STATIC=ON -DTARVIX_WERROR=ON
 }
-# $1: the toolchain's triple, for cmake/TRIPLE.cmake; $2: the folder.
-package_cross() {
-  need "g++-$1" rpm
-  package "$2" --toolchain "cmake/$1.cmake" -DTARVIX_STATIC=ON -DTARVIX_WERROR=ON
+# The folder of the tools taken from PyPI (zig, pyspdxtools), which
+# tools/toolchain installs once, by hash.
+toolchain() {
+  need python3-venv
+  tools/toolchain
+}
+# $1: the target as zig names it (cmake/zig.cmake); $2: the folder.
+package_zig() {
+  need rpm
+  toolchain >/dev/null
+  package "$2" --toolchain cmake/zig.cmake -DTARVIX_ZIG_TARGET="$1" -DTARVIX_STATIC=ON \
+    -DTARVIX_WERROR=ON
 }
 package_windows() {
   need g++-mingw-w64-x86-64-posix
@@ -162,12 +170,76 @@ check_user_readme() {
   echo "$readme is the user's part, and its links hold"
 }
 
-# What every Linux release archive holds, below its top folder.
+# The licence notices of the static release built in $1, as licenses/ in
+# the archive names them: musl's and zig's where zig built it, else those of
+# glibc and GCC's run-time, from Debian.
+notice_names() {
+  if grep -q '^TARVIX_ZIG:FILEPATH=.' "$1/CMakeCache.txt"; then
+    printf '%s\n' Unicode-DFS-2015 musl.COPYRIGHT zig.LICENSE
+  else
+    printf '%s\n' GPL-3 LGPL-2.1 Unicode-DFS-2015 gcc.copyright glibc.copyright
+  fi
+}
+
+# What the Linux release archive built in $1 holds, below its top folder.
 release_names() {
-  printf '%s\n' LICENSE README.md THIRD-PARTY bin/ bin/tarvix licenses/ licenses/GPL-3 \
-    licenses/LGPL-2.1 licenses/Unicode-DFS-2015 licenses/gcc.copyright licenses/glibc.copyright \
-    share/ share/man/ \
-    share/man/man1/ share/man/man1/tarvix.1 | sort
+  {
+    printf '%s\n' LICENSE README.md THIRD-PARTY bin/ bin/tarvix licenses/ share/ share/man/ \
+      share/man/man1/ share/man/man1/tarvix.1
+    notice_names "$1" | sed 's#^#licenses/#'
+  } | sort
+}
+
+# The THIRD-PARTY file and notices of a release that zig built in $1 ($2 is
+# the unpacked archive's top folder): the versions of musl and zig that the
+# toolchain has, and its notices, as they are.
+check_zig_notices() {
+  local dir=$1 top=$2 zig lib musl_version zig_version
+  zig=$(sed -n 's/^TARVIX_ZIG:FILEPATH=//p' "$dir/CMakeCache.txt")
+  lib=$("$zig" env | sed -n 's/^ *\.lib_dir = "\(.*\)",$/\1/p')
+  musl_version=$(sed -n 's/^#define VERSION "\(.*\)"$/\1/p' "$lib/libc/musl/src/internal/version.h")
+  zig_version=$("$zig" version)
+  grep -F "musl $musl_version and the run-time of zig $zig_version" "$top/THIRD-PARTY" >/dev/null ||
+    { echo "$top/THIRD-PARTY does not name musl $musl_version and zig $zig_version"; exit 1; }
+  cmp "$lib/libc/musl/COPYRIGHT" "$top/licenses/musl.COPYRIGHT"
+  cmp "$lib/../LICENSE" "$top/licenses/zig.LICENSE"
+  echo "$top/THIRD-PARTY names musl $musl_version and zig $zig_version, and the notices are the toolchain's"
+}
+
+# The SBOM that cpack wrote beside the archive $1 (whose top folder is
+# unpacked in $2): valid SPDX 2.3 by pyspdxtools, naming the archive and the
+# tool by their SHA-256, the source archive the tool came from, and the
+# libraries linked into it with their versions.
+check_sbom() {
+  local archive=$1 top=$2 sbom tool
+  sbom=${archive%.tar.gz}
+  sbom=${sbom%.zip}.spdx.json
+  tool=bin/tarvix
+  [ -e "$top/$tool" ] || tool=tarvix.exe
+  "$(toolchain)/bin/pyspdxtools" -i "$sbom" || { echo "pyspdxtools finds $sbom invalid"; exit 1; }
+  python3 - "$sbom" "$(sha256sum <"$archive" | cut -c1-64)" "./$tool" \
+    "$(sha256sum <"$top/$tool" | cut -c1-64)" <<'PYTHON' || exit 1
+import json, sys
+sbom, archive_sha256, tool, tool_sha256 = sys.argv[1:]
+doc = json.load(open(sbom))
+def sha256(element):
+    return {c["algorithm"]: c["checksumValue"] for c in element.get("checksums", [])}.get("SHA256")
+packages = {p["SPDXID"]: p for p in doc["packages"]}
+files = {f["fileName"]: f for f in doc["files"]}
+relations = {(r["spdxElementId"], r["relationshipType"], r["relatedSpdxElement"]) for r in doc["relationships"]}
+release = packages["SPDXRef-Package-release"]
+assert ("SPDXRef-DOCUMENT", "DESCRIBES", release["SPDXID"]) in relations, "it describes no release"
+assert sha256(release) == archive_sha256, "the archive's SHA-256 is not the archive's"
+assert sha256(files[tool]) == tool_sha256, "the tool's SHA-256 is not the tool's"
+tool_id = files[tool]["SPDXID"]
+assert (tool_id, "GENERATED_FROM", "SPDXRef-Package-source") in relations, "the tool comes from no source"
+linked = [p for p in packages.values() if (tool_id, "STATIC_LINK", p["SPDXID"]) in relations]
+assert len(linked) == 2, "the tool links other than a C library and a run-time"
+for p in linked:
+    assert (release["SPDXID"], "CONTAINS", p["SPDXID"]) in relations, p["name"] + " is not in the release"
+    print("linked in: %s %s (%s)" % (p["name"], p["versionInfo"], p["licenseConcluded"]))
+PYTHON
+  echo "$sbom is valid SPDX, and names the archive, the tool and what it links"
 }
 
 # The THIRD-PARTY file $1 of a static release names the Debian packages
@@ -212,7 +284,7 @@ check_release() {
   check_modes "$tarball" <"$tmp/$arch.listing"
   # The same files in every release.
   tar -tzf "$tarball" | sed "s#^$name/##" | sort >"$tmp/$arch.names"
-  release_names | diff - "$tmp/$arch.names" || { echo "$tarball holds other files"; exit 1; }
+  release_names "$dir" | diff - "$tmp/$arch.names" || { echo "$tarball holds other files"; exit 1; }
   mkdir -p "$tmp/$arch"
   tar -xzf "$tarball" -C "$tmp/$arch"
   local tool=$tmp/$arch/$name/bin/tarvix
@@ -222,21 +294,43 @@ check_release() {
     { echo "$tool is not statically linked"; exit 1; }
   check_self_report "$tool" "$@"
   check_user_readme "$tmp/$arch/$name/README.md"
-  # The compiler the build used, as CMake found it (a toolchain file's
-  # compiler is not in the cache).
-  check_third_party "$tmp/$arch/$name/THIRD-PARTY" \
-    "$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$dir"/CMakeFiles/*/CMakeCXXCompiler.cmake)" \
-    libc libgcc
-  "$@" env TARVIX_BIN="$tool" ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+  if grep -q '^TARVIX_ZIG:FILEPATH=.' "$dir/CMakeCache.txt"; then
+    check_zig_notices "$dir" "$tmp/$arch/$name"
+  else
+    # The compiler the build used, as CMake found it (a toolchain file's
+    # compiler is not in the cache).
+    check_third_party "$tmp/$arch/$name/THIRD-PARTY" \
+      "$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$dir"/CMakeFiles/*/CMakeCXXCompiler.cmake)" \
+      libc libgcc
+  fi
+  check_sbom "$tarball" "$tmp/$arch/$name"
+  "$@" env TARVIX_BIN="$tool" ctest --test-dir build --output-on-failure --parallel "$(nproc)" |
+    tee "$tmp/$arch.ctest"
+  if grep -q '^TARVIX_ZIG:FILEPATH=.' "$dir/CMakeCache.txt"; then
+    skips_only_glibc_tests "$tmp/$arch.ctest" "$tool"
+  fi
+}
+
+# The suite's output $1 against the tool $2, on a C library other than the
+# tests' glibc, skipped only what needs glibc or Windows: a library
+# preloaded into the tool, the bounds of glibc's loader, a manifest and
+# Windows' limit on paths.
+skips_only_glibc_tests() {
+  sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (Skipped)$/\1/p' "$1" | LC_ALL=C sort >"$tmp/skipped"
+  printf '%s\n' AgainstReference.ReadFailingPartWay MemoryFault.OutOfMemoryIsReportedNotAborted \
+    Names.OpenInAnyScriptWithoutTheManifest Names.ShortNameOfALongPathOpensVerbatim | LC_ALL=C sort |
+    diff - "$tmp/skipped" || { echo "the suite against $2 skipped other tests"; exit 1; }
+  echo "the suite against $2 skipped only what needs glibc or Windows"
 }
 
 # The hardening of the static tool built in $1, read back with $2 (a readelf
-# that knows the target; $3 is the compiler): a static PIE where the
-# toolchain links one, RELRO, immediate binding, the stack protector in the
-# tool's own code, and the target's control-flow protection where the
-# processor has one and its start files allow it.
+# that knows the target; $3 is the compiler, where it can say which start
+# files it links): a static PIE where the toolchain links one, RELRO,
+# immediate binding, the stack protector in the tool's own code, and the
+# target's control-flow protection where the processor has one and its
+# start files allow it.
 check_static_hardening() {
-  local dir=$1 readelf=$2 cxx=$3 tool=$1/tarvix object=$1/CMakeFiles/tarvix.dir/src/tarvix.cpp.o
+  local dir=$1 readelf=$2 cxx=${3-} tool=$1/tarvix object=$1/CMakeFiles/tarvix.dir/src/tarvix.cpp.o
   local headers start_files=crt1.o
   headers=$("$readelf" -lW "$tool")
   if grep -q '^tarvix_links_static_pie:INTERNAL=1' "$dir/CMakeCache.txt"; then
@@ -259,7 +353,8 @@ check_static_hardening() {
   if [ -n "$feature" ]; then
     "$readelf" -nW "$object" | grep "$feature" >/dev/null || { echo "the tool's code lacks $feature"; exit 1; }
     # The executable keeps the mark only when every object linked has it.
-    if "$readelf" -nW "$("$cxx" -print-file-name=$start_files)" | grep "$feature" >/dev/null; then
+    # zig makes musl's start files itself, unmarked, and cannot say where.
+    if [ -n "$cxx" ] && "$readelf" -nW "$("$cxx" -print-file-name=$start_files)" | grep "$feature" >/dev/null; then
       "$readelf" -nW "$tool" | grep "$feature" >/dev/null || { echo "$tool lacks $feature"; exit 1; }
     else
       echo "(the C library's start files are not marked for $feature: neither is $tool)"
@@ -279,21 +374,20 @@ check_rpm() {
   local name=tarvix-$version-1.$arch.rpm made
   made=$(cd "$dir" && ls ./*.rpm)
   [ "$made" = "./$name" ] || { echo "cpack in $dir made $made, not $name"; exit 1; }
-  check_rpm_files "$dir/$name" "$arch"
+  check_rpm_files "$dir/$name" "$arch" "$dir"
   check_rpm_lint "$dir/$name" "$dir"
   check_rpm_install "$dir/$name" "$arch" "$@"
 }
 
-# The files of the RPM package $1 (for $2), which of them are licences and
-# documents, and that it requires nothing.
+# The files of the RPM package $1 (for $2, built in $3), which of them are
+# licences and documents, and that it requires nothing.
 check_rpm_files() {
-  local rpm=$1 arch=$2
+  local rpm=$1 arch=$2 dir=$3
   rpm -qpi "$rpm"
   rpm -qp --dump "$rpm" | tee "$tmp/$arch.dump"
-  local licences="/usr/share/licenses/tarvix/GPL-3 /usr/share/licenses/tarvix/LGPL-2.1
-/usr/share/licenses/tarvix/LICENSE /usr/share/licenses/tarvix/THIRD-PARTY
-/usr/share/licenses/tarvix/Unicode-DFS-2015 /usr/share/licenses/tarvix/gcc.copyright
-/usr/share/licenses/tarvix/glibc.copyright"
+  local licences
+  licences=$( (printf '%s\n' LICENSE THIRD-PARTY && notice_names "$dir") | LC_ALL=C sort |
+    sed 's#^#/usr/share/licenses/tarvix/#')
   printf '%s\n' /usr/bin/tarvix /usr/share/doc/tarvix /usr/share/doc/tarvix/README.md \
     /usr/share/licenses/tarvix $licences /usr/share/man/man1/tarvix.1.gz |
     diff - <(rpm -qpl "$rpm") || { echo "$rpm holds other files"; exit 1; }
@@ -356,17 +450,17 @@ check_rpm_install() {
   echo "$rpm installs into an empty root, and its tool reports itself"
 }
 
-# The static release for the toolchain $1 (`uname -m` says $2, `file` says
-# $3, rpm says $4), cross-built here, its suite and its RPM package checked;
-# any words that follow run the tool (qemu's set-up, or none where this
-# machine runs it).
-cross_release() {
-  local triple=$1 arch=$2 machine=$3 rpm_arch=$4
+# The static release that zig builds for the target $1 (`uname -m` says
+# $2, `file` says $3, rpm says $4), its suite, hardening, SBOM and RPM
+# package checked; any words that follow run the tool (qemu's set-up, or
+# none where this machine runs it).
+zig_release() {
+  local target=$1 arch=$2 machine=$3 rpm_arch=$4
   shift 4
   test_build
-  need qemu-user-static "binutils-$triple"
-  package_cross "$triple" "build-$arch"
+  need qemu-user-static
+  package_zig "$target" "build-$arch"
   check_release "build-$arch" "$arch" "$machine" "$@"
-  check_static_hardening "build-$arch" "$triple-readelf" "$triple-g++"
+  check_static_hardening "build-$arch" readelf
   check_rpm "build-$arch" "$rpm_arch" "$@"
 }

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
-# The static release and RPM package for 32-bit x86, cross-built, the suite
-# under qemu-i386; and again as this machine's kernel runs the tool, where
-# it can (a kernel built without IA32 emulation cannot).
+# The static release and RPM package for 32-bit x86, built by zig with
+# musl, the suite under qemu-i386; and again as this machine's kernel runs
+# the tool, where it can (a kernel built without IA32 emulation cannot).
 source .ci/lib.sh
-cross_release i686-linux-gnu i686 'Intel 80386' i686 tests/with-qemu --i386
+zig_release x86-linux-musl i686 'Intel 80386' i686 tests/with-qemu --i386
 tool=$tmp/i686/tarvix-$version-linux-i686/bin/tarvix
 if "$tool" "$tool" >/dev/null 2>&1; then
   echo "== the suite again, with the tool run by this machine's kernel"

@@ -14,9 +14,4 @@ readelf -lW build-musl/tarvix | grep 'interpreter: /lib/ld-musl-' ||
 check_self_report build-musl/tarvix
 TARVIX_BIN=$PWD/build-musl/tarvix ctest --test-dir build --output-on-failure --parallel "$(nproc)" |
   tee "$tmp/ctest"
-# Nothing skipped but what needs glibc or Windows, as the native run skips.
-sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (Skipped)$/\1/p' "$tmp/ctest" | LC_ALL=C sort >"$tmp/skipped"
-printf '%s\n' AgainstReference.ReadFailingPartWay MemoryFault.OutOfMemoryIsReportedNotAborted \
-  Names.OpenInAnyScriptWithoutTheManifest Names.ShortNameOfALongPathOpensVerbatim | LC_ALL=C sort |
-  diff - "$tmp/skipped" || { echo "the suite against musl skipped other tests"; exit 1; }
-echo "the suite passes against musl"
+skips_only_glibc_tests "$tmp/ctest" build-musl/tarvix

@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: MIT
-# The static release for x86-64: the tarball's contents, the suite against
-# its tool, its hardening and its page, and the RPM package.
+# The static tool as a packager may build it with the system's compiler and
+# glibc (TARVIX_STATIC): the tarball's contents and notices, its SBOM, the
+# suite against its tool, its hardening, and the RPM package.
 source .ci/lib.sh
 test_build
 package_static
 check_release build-static x86_64 'x86-64'
 check_static_hardening build-static readelf g++
-lint_page "$tmp/x86_64/tarvix-$version-linux-x86_64/share/man/man1/tarvix.1"
 check_rpm build-static x86_64
