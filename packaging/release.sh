@@ -8,18 +8,20 @@
 # - tarvix_VERSION_ARCH.deb: the Debian package for this machine
 # - tarvix-VERSION-linux-ARCH.tar.gz: the static tool for each Linux
 #   processor, named as `uname -m` names it (x86_64, aarch64, armhf, i686,
-#   riscv64, ppc64le, s390x)
+#   riscv64, ppc64le, s390x), built by zig with musl
 # - tarvix-VERSION-1.ARCH.rpm: the same tool as an RPM package, ARCH as rpm
 #   spells it (armv7hl for armhf)
-# - tarvix-VERSION-windows-x86_64.zip: tarvix.exe
+# - tarvix-VERSION-windows-x86_64.zip: tarvix.exe, built by mingw-w64
+# - NAME.spdx.json beside each .tar.gz and the .zip: its SBOM (SPDX 2.3),
+#   which pyspdxtools has found valid
 # - SHA256SUMS over all of them, for `sha256sum -c SHA256SUMS` in OUT.
 # Two runs give the same folder, byte for byte: everything is dated from
 # the commit, or from SOURCE_DATE_EPOCH when it is set.
 #
-# Needs git, cmake, make, g++, dpkg-dev, file, rpm, and the cross compilers
-# g++-aarch64-linux-gnu, g++-arm-linux-gnueabihf, g++-i686-linux-gnu,
-# g++-riscv64-linux-gnu, g++-powerpc64le-linux-gnu, g++-s390x-linux-gnu and
-# g++-mingw-w64-x86-64-posix (Debian's names), on an x86-64 Debian machine.
+# Needs git, cmake, make, g++, dpkg-dev, file, rpm, python3 with venv and
+# g++-mingw-w64-x86-64-posix (Debian's names), on an x86-64 Debian machine;
+# zig and pyspdxtools come from PyPI, at the versions and hashes of
+# tools/requirements.txt (tools/toolchain installs them once).
 set -euo pipefail
 if [ $# -ne 1 ]; then
   echo "usage: packaging/release.sh OUT" >&2
@@ -35,6 +37,7 @@ git diff --quiet HEAD -- ||
 
 command -v rpmbuild >/dev/null ||
   { echo "release.sh: rpmbuild is missing (Debian: apt-get install rpm)" >&2; exit 1; }
+toolchain=$(tools/toolchain)
 
 # A release carries a version whose changes CHANGELOG.md describes.
 version=$(packaging/version.sh --released)
@@ -54,26 +57,31 @@ pack() {
   local dir=$work/$1
   shift
   echo "release.sh: building $(basename "$dir")"
-  cmake -S "$src" -B "$dir" -DBUILD_TESTING=OFF "$@" >/dev/null
+  cmake -S "$src" -B "$dir" -DBUILD_TESTING=OFF -DTARVIX_SOURCE_ARCHIVE="$work/$name.tar.gz" "$@" >/dev/null
   cmake --build "$dir" --parallel "$(nproc)" >/dev/null
   (cd "$dir" && cpack >/dev/null)
 }
 pack deb
-pack x86_64 -DTARVIX_STATIC=ON
-# Each Linux processor but this one: the folder, as `uname -m` names it, and
-# the toolchain.
-cross=(aarch64:aarch64-linux-gnu armhf:arm-linux-gnueabihf i686:i686-linux-gnu
-  riscv64:riscv64-linux-gnu ppc64le:powerpc64le-linux-gnu s390x:s390x-linux-gnu)
-for pair in "${cross[@]}"; do
-  pack "${pair%%:*}" --toolchain "$src/cmake/${pair#*:}.cmake" -DTARVIX_STATIC=ON
+# Each Linux processor: the folder, as `uname -m` names it, and the target,
+# as zig does.
+linux=(x86_64:x86_64-linux-musl aarch64:aarch64-linux-musl armhf:arm-linux-musleabihf
+  i686:x86-linux-musl riscv64:riscv64-linux-musl ppc64le:powerpc64le-linux-musl
+  s390x:s390x-linux-musl)
+for pair in "${linux[@]}"; do
+  pack "${pair%%:*}" --toolchain "$src/cmake/zig.cmake" -DTARVIX_ZIG="$toolchain/bin/zig" \
+    -DTARVIX_ZIG_TARGET="${pair#*:}" -DTARVIX_STATIC=ON
 done
 pack windows --toolchain "$src/cmake/x86_64-w64-mingw32.cmake"
 
 cp "$work/$name.tar.gz" "$work"/deb/tarvix_*.deb "$out/"
-for arch in x86_64 "${cross[@]%%:*}"; do
-  cp "$work/$arch/$name-linux-$arch.tar.gz" "$work/$arch"/tarvix-"$version"-1.*.rpm "$out/"
+for arch in "${linux[@]%%:*}"; do
+  cp "$work/$arch/$name-linux-$arch".{tar.gz,spdx.json} "$work/$arch"/tarvix-"$version"-1.*.rpm "$out/"
 done
-cp "$work/windows/$name-windows-x86_64.zip" "$out/"
+cp "$work/windows/$name-windows-x86_64".{zip,spdx.json} "$out/"
+for sbom in "$out"/*.spdx.json; do
+  "$toolchain/bin/pyspdxtools" -i "$sbom" >/dev/null ||
+    { echo "release.sh: pyspdxtools finds $sbom invalid" >&2; exit 1; }
+done
 (cd "$out" && LC_ALL=C sha256sum -- * >SHA256SUMS)
 echo "release.sh: the release of $name is in $out:"
 cat "$out/SHA256SUMS"
