@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# The Windows release, cross-built: what its .zip holds, the PE header's
-# hardening and imports, and the whole suite against its tool under wine.
+# The Windows release, cross-built: what its .zip holds, its SBOM, the PE
+# header's hardening and imports, and the whole suite against its tool
+# under wine.
 source .ci/lib.sh
 test_build
 need unzip wine wine64 wine64-preloader
@@ -17,6 +18,7 @@ unzip -q "build-windows/$name.zip" -d "$tmp/windows"
 exe=$tmp/windows/$name/tarvix.exe
 check_user_readme "$tmp/windows/$name/README.md"
 check_third_party "$tmp/windows/$name/THIRD-PARTY" x86_64-w64-mingw32-g++-posix libmingwex libgcc
+check_sbom "build-windows/$name.zip" "$tmp/windows/$name"
 x86_64-w64-mingw32-objdump -p "$exe" >"$tmp/pe"
 # Only the system's own DLLs: nothing of the compiler's to ship beside it.
 odd=$(sed -n 's/^\tDLL Name: //p' "$tmp/pe" | grep -Evix 'kernel32\.dll|msvcrt\.dll|advapi32\.dll' || true)
