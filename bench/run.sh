@@ -14,7 +14,8 @@
 # silent exit: such lists are written to a file and cut from there.
 #
 # Needs hyperfine, GNU time, strace, clang++, libc++ and musl; installs them
-# from Debian if missing.
+# from Debian if missing. The release's zig comes through tools/toolchain
+# (python3 with venv).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,15 +48,18 @@ if ((${#missing[@]})); then
     --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# Four builds of the tool: the default one, the fully static one, one on
-# libc++, the C++ library of macOS and the BSDs, and one on musl, another C
-# library, as CI's musl step builds it.
+# Four builds of the tool: the default one, the static one of the release
+# archives (zig, musl), one on libc++, the C++ library of macOS and the
+# BSDs, and one on Debian's musl, another C library, as CI's musl step
+# builds it.
 build() {
   cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "${@:2}" >/dev/null
   cmake --build "$1" --parallel "$(nproc)" >/dev/null
 }
 build build-bench
-build build-bench-static -DTARVIX_STATIC=ON
+zig=$(tools/toolchain)/bin/zig
+build build-bench-static --toolchain cmake/zig.cmake -DTARVIX_ZIG="$zig" \
+  -DTARVIX_ZIG_TARGET=x86_64-linux-musl -DTARVIX_STATIC=ON
 build build-bench-libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++
 tools/configure-musl build-bench-musl -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench-musl --parallel "$(nproc)" >/dev/null
@@ -63,11 +67,10 @@ musl=$PWD/build-bench-musl/tarvix
 tarvix=$PWD/build-bench/tarvix
 floor=$PWD/build-bench/read_floor
 c++ -O2 -o "$floor" bench/read_floor.cpp
-# The same linked as the static release is: a static PIE where the
-# toolchain links one.
+# The same linked as the static release is: a static PIE, by zig with musl.
 floor_static=$PWD/build-bench/read_floor-static
-c++ -O2 -fPIE -static-pie -o "$floor_static" bench/read_floor.cpp 2>/dev/null ||
-  c++ -O2 -static -o "$floor_static" bench/read_floor.cpp
+"$zig" c++ -target x86_64-linux-musl -nostdlib++ -O2 -fPIE -static -pie -s -o "$floor_static" \
+  bench/read_floor.cpp
 static=$PWD/build-bench-static/tarvix
 libcxx=$PWD/build-bench-libcxx/tarvix
 
