@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # SOURCE_DATE_EPOCH, when set, dates everything: the executable's header,
-# the manual page and the package; a value that is not a whole number of
-# seconds stops configure, naming the variable; unset, it stays unset for
-# the compiler, which may refuse an empty one (Clang 16 and later).
+# the manual page and the packages, a release archive's SBOM too; a value
+# that is not a whole number of seconds stops configure, naming the
+# variable; unset, it stays unset for the compiler, which may refuse an
+# empty one (Clang 16 and later).
 source .ci/lib.sh
 need_build dpkg-dev file
 for row in '1000000000|2001/09/09 01:46:40|September 9, 2001|2001-09-09' \
@@ -18,6 +19,16 @@ for row in '1000000000|2001/09/09 01:46:40|September 9, 2001|2001-09-09' \
   [ -z "$odd" ] || { echo "SOURCE_DATE_EPOCH=$epoch: the package holds other dates:"; echo "$odd"; exit 1; }
   echo "SOURCE_DATE_EPOCH=$epoch dates the header, the page and the package: $stamp"
 done
+# The release's zig build too: the tool's header, the archive's members and
+# its SBOM.
+SOURCE_DATE_EPOCH=1000000000 package_zig x86_64-linux-musl "$tmp/sde-zig" >/dev/null
+grep -a -q "\$Header: src/tarvix.cpp,v $version 2001/09/09 01:46:40 UTC tarvix Exp \\$" "$tmp/sde-zig/tarvix" ||
+  { echo "SOURCE_DATE_EPOCH=1000000000: zig's tool is not dated 2001/09/09"; exit 1; }
+odd=$(tar -tzv --full-time -f "$tmp"/sde-zig/tarvix-*.tar.gz | grep -v ' 2001-09-09 ' || true)
+[ -z "$odd" ] || { echo "SOURCE_DATE_EPOCH=1000000000: zig's archive holds other dates:"; echo "$odd"; exit 1; }
+grep -E '"created" *: *"2001-09-09T01:46:40Z"' "$tmp"/sde-zig/tarvix-*.spdx.json >/dev/null ||
+  { echo "SOURCE_DATE_EPOCH=1000000000: the SBOM is not dated 2001-09-09T01:46:40Z"; exit 1; }
+echo "SOURCE_DATE_EPOCH=1000000000 dates zig's tool, its archive and its SBOM"
 if out=$(SOURCE_DATE_EPOCH=yesterday cmake -S . -B "$tmp/sde-bad" -DBUILD_TESTING=OFF 2>&1); then
   echo "configured with SOURCE_DATE_EPOCH=yesterday"
   exit 1
