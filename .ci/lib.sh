@@ -170,11 +170,16 @@ check_user_readme() {
   echo "$readme is the user's part, and its links hold"
 }
 
+# Whether the build in folder $1 is zig's (cmake/zig.cmake).
+built_by_zig() {
+  grep '^TARVIX_ZIG:FILEPATH=.' "$1/CMakeCache.txt" >/dev/null
+}
+
 # The licence notices of the static release built in $1, as licenses/ in
 # the archive names them: musl's and zig's where zig built it, else those of
 # glibc and GCC's run-time, from Debian.
 notice_names() {
-  if grep -q '^TARVIX_ZIG:FILEPATH=.' "$1/CMakeCache.txt"; then
+  if built_by_zig "$1"; then
     printf '%s\n' Unicode-DFS-2015 musl.COPYRIGHT zig.LICENSE
   else
     printf '%s\n' GPL-3 LGPL-2.1 Unicode-DFS-2015 gcc.copyright glibc.copyright
@@ -294,7 +299,7 @@ check_release() {
     { echo "$tool is not statically linked"; exit 1; }
   check_self_report "$tool" "$@"
   check_user_readme "$tmp/$arch/$name/README.md"
-  if grep -q '^TARVIX_ZIG:FILEPATH=.' "$dir/CMakeCache.txt"; then
+  if built_by_zig "$dir"; then
     check_zig_notices "$dir" "$tmp/$arch/$name"
   else
     # The compiler the build used, as CMake found it (a toolchain file's
@@ -306,7 +311,7 @@ check_release() {
   check_sbom "$tarball" "$tmp/$arch/$name"
   "$@" env TARVIX_BIN="$tool" ctest --test-dir build --output-on-failure --parallel "$(nproc)" |
     tee "$tmp/$arch.ctest"
-  if grep -q '^TARVIX_ZIG:FILEPATH=.' "$dir/CMakeCache.txt"; then
+  if built_by_zig "$dir"; then
     skips_only_glibc_tests "$tmp/$arch.ctest" "$tool"
   fi
 }

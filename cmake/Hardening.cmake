@@ -86,8 +86,8 @@ function(tarvix_hardening_code compile_list)
   # protector's run-time in a library of its own, which the flag brings in.
   tarvix_try_compile_flag(compile -fstack-protector-strong)
   tarvix_try_compile_flag(compile -fstack-clash-protection)
-  # Each processor has its own kind of control-flow protection (clang takes
-  # either kind's flag for any target and ignores the other's).
+  # Each processor has its own kind of control-flow protection (Clang 14
+  # takes either kind's flag for any target and ignores the other's).
   if(tarvix_target_arch STREQUAL "aarch64")
     tarvix_try_compile_flag(compile -mbranch-protection=standard)
   else()

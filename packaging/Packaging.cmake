@@ -6,7 +6,8 @@
 # the copyright and changelog files Debian requires. A TARVIX_STATIC build
 # gives the portable release: a .tar.gz of the static tool, named for the
 # system and processor it runs on, with the manual page, the README's part
-# for users, LICENSE and the notices of the libraries linked into it.
+# for users, LICENSE and the notices of the libraries linked into it, and
+# its SBOM beside it (Windows: a .zip of tarvix.exe and the same).
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The tarvix developers")
