@@ -47,22 +47,36 @@ else()
   message(FATAL_ERROR "cmake/zig.cmake knows no system in ${TARVIX_ZIG_TARGET}")
 endif()
 
+# zig builds the C library and its run-time once for each kind of program
+# it links: stripped or not, position-independent or not, and with or
+# without UBSan, which it turns on where nothing is optimised. Every program
+# here, CMake's and the project's checks included, is the kind the release
+# links: a stripped PIE (zig's linker strips, as its objcopy cannot yet),
+# without UBSan unless a build asks for it (the sanitizer builds are the
+# native compilers'). So a fresh cache builds them once per target, not
+# three or four times.
+set(tarvix_link_flags "-nostdlib++ -s")
+if(CMAKE_SYSTEM_NAME STREQUAL Linux)
+  set(CMAKE_CXX_FLAGS_INIT -fPIE)
+  string(APPEND tarvix_link_flags " -fPIE")
+endif()
 # `zig c++` with the target, as one program: CMake and the checks of this
-# project run the compiler by itself.
+# project run the compiler by itself. It links nothing of libc++, which the
+# tool uses none of (said only where it links: a compile would warn of an
+# unused flag).
 set(tarvix_wrapper ${CMAKE_BINARY_DIR}/zig/${TARVIX_ZIG_TARGET}-c++)
-file(WRITE ${tarvix_wrapper}
-  "#!/bin/sh\nexec '${TARVIX_ZIG}' c++ -target ${TARVIX_ZIG_TARGET} \"$@\"\n")
+file(WRITE ${tarvix_wrapper} "#!/bin/sh
+set -- -target ${TARVIX_ZIG_TARGET} -fno-sanitize=undefined \"$@\"
+for arg; do
+  case $arg in
+  -c | -E | -S) exec '${TARVIX_ZIG}' c++ \"$@\" ;;
+  esac
+done
+exec '${TARVIX_ZIG}' c++ ${tarvix_link_flags} \"$@\"
+")
 file(CHMOD ${tarvix_wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
   GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CXX_COMPILER ${tarvix_wrapper})
-set(CMAKE_EXE_LINKER_FLAGS_INIT -nostdlib++)
-# zig's linker strips the optimised tool itself (its objcopy cannot strip an
-# executable yet); nothing else strips or rewrites it.
-if(NOT CMAKE_SYSTEM_NAME STREQUAL Darwin)
-  foreach(type RELEASE MINSIZEREL)
-    set(CMAKE_EXE_LINKER_FLAGS_${type}_INIT -s)
-  endforeach()
-endif()
 set(CMAKE_STRIP "" CACHE FILEPATH "Nothing: zig's linker strips")
 set(CMAKE_OBJCOPY "" CACHE FILEPATH "Nothing: the build rewrites no executable")
 # Only zig's own headers and libraries, never the build machine's.
