@@ -53,6 +53,7 @@ fi
 # BSDs, and one on Debian's musl, another C library, as CI's musl step
 # builds it.
 build() {
+  rm -rf "$1"
   cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "${@:2}" >/dev/null
   cmake --build "$1" --parallel "$(nproc)" >/dev/null
 }
@@ -67,10 +68,13 @@ musl=$PWD/build-bench-musl/tarvix
 tarvix=$PWD/build-bench/tarvix
 floor=$PWD/build-bench/read_floor
 c++ -O2 -o "$floor" bench/read_floor.cpp
-# The same linked as the static release is: a static PIE, by zig with musl.
+# The same linked as the static release is: a static PIE, by the release's
+# zig with musl (its compiler as the build runs it, which compiles and links
+# apart: linking no libc++, it would find none of its headers either).
 floor_static=$PWD/build-bench/read_floor-static
-"$zig" c++ -target x86_64-linux-musl -nostdlib++ -O2 -fPIE -static -pie -s -o "$floor_static" \
-  bench/read_floor.cpp
+zig_cxx=$PWD/build-bench-static/zig/x86_64-linux-musl-c++
+"$zig_cxx" -O2 -fPIE -c -o "$floor_static.o" bench/read_floor.cpp
+"$zig_cxx" -static -o "$floor_static" "$floor_static.o"
 static=$PWD/build-bench-static/tarvix
 libcxx=$PWD/build-bench-libcxx/tarvix
 
