@@ -58,9 +58,8 @@ build() {
   cmake --build "$1" --parallel "$(nproc)" >/dev/null
 }
 build build-bench
-zig=$(tools/toolchain)/bin/zig
-build build-bench-static --toolchain cmake/zig.cmake -DTARVIX_ZIG="$zig" \
-  -DTARVIX_ZIG_TARGET=x86_64-linux-musl -DTARVIX_STATIC=ON
+build build-bench-static --toolchain cmake/zig.cmake -DTARVIX_ZIG_TARGET=x86_64-linux-musl \
+  -DTARVIX_STATIC=ON
 build build-bench-libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++
 tools/configure-musl build-bench-musl -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench-musl --parallel "$(nproc)" >/dev/null
