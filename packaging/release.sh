@@ -57,11 +57,14 @@ pack() {
   local dir=$work/$1
   shift
   echo "release.sh: building $(basename "$dir")"
-  cmake -S "$src" -B "$dir" -DBUILD_TESTING=OFF -DTARVIX_SOURCE_ARCHIVE="$work/$name.tar.gz" "$@" >/dev/null
+  cmake -S "$src" -B "$dir" -DBUILD_TESTING=OFF "$@" >/dev/null
   cmake --build "$dir" --parallel "$(nproc)" >/dev/null
   (cd "$dir" && cpack >/dev/null)
 }
 pack deb
+# The archives' SBOMs name the source archive by its checksum; the .deb has
+# no SBOM, and CMake would warn of a setting it does not use.
+archive=-DTARVIX_SOURCE_ARCHIVE=$work/$name.tar.gz
 # Each Linux processor: the folder, as `uname -m` names it, and the target,
 # as zig does.
 linux=(x86_64:x86_64-linux-musl aarch64:aarch64-linux-musl armhf:arm-linux-musleabihf
@@ -69,9 +72,9 @@ linux=(x86_64:x86_64-linux-musl aarch64:aarch64-linux-musl armhf:arm-linux-musle
   s390x:s390x-linux-musl)
 for pair in "${linux[@]}"; do
   pack "${pair%%:*}" --toolchain "$src/cmake/zig.cmake" -DTARVIX_ZIG="$toolchain/bin/zig" \
-    -DTARVIX_ZIG_TARGET="${pair#*:}" -DTARVIX_STATIC=ON
+    -DTARVIX_ZIG_TARGET="${pair#*:}" -DTARVIX_STATIC=ON "$archive"
 done
-pack windows --toolchain "$src/cmake/x86_64-w64-mingw32.cmake"
+pack windows --toolchain "$src/cmake/x86_64-w64-mingw32.cmake" "$archive"
 
 cp "$work/$name.tar.gz" "$work"/deb/tarvix_*.deb "$out/"
 for arch in "${linux[@]%%:*}"; do

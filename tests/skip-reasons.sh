@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Prints why each test that ctest just skipped was skipped: ctest says only
 # "Skipped", and GoogleTest's reason is in ctest's log ($1). ctest runs this
-# after the tests (CTestCustom.cmake in the build folder).
-[ -r "$1" ] || exit 0
+# after the tests (CTestCustom.cmake in the build folder), while the log of
+# this run is still $1.tmp: $1 itself is the run before's.
+log=$1.tmp
+[ -r "$log" ] || exit 0
 awk '
 /^\[ RUN      \] / { name = $4; reason = ""; skipped = 0; next }
 /: Skipped$/ { skipped = 1; next }
@@ -16,4 +18,4 @@ awk '
   next
 }
 skipped { reason = reason (reason == "" ? "" : " ") $0 }
-' "$1"
+' "$log"

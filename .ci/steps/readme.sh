@@ -42,3 +42,18 @@ if ctest --test-dir build-tool --no-tests=error >/dev/null 2>&1; then
   echo "ctest --no-tests=error passed where no test was built"
   exit 1
 fi
+# ctest's closing reasons for skipped tests are the run's own, one for each
+# skip: a run that skips two after one that skipped none, and a run that
+# skips none after it.
+reasons_match() {
+  local out skipped reasons
+  out=$(ctest --test-dir build -R "$1" 2>&1)
+  skipped=$(grep -c '(Skipped)$' <<<"$out" || true)
+  reasons=$(sed -n '/^Why they were skipped:$/,$p' <<<"$out" | grep -c "^$(printf '\t')" || true)
+  [ "$skipped" = "$2" ] && [ "$reasons" = "$2" ] ||
+    { echo "ctest -R $1 skipped $skipped and gave $reasons reasons, not $2:"; echo "$out"; exit 1; }
+}
+reasons_match '^Driver\.' 0
+reasons_match '^Names\.(OpenInAnyScriptWithoutTheManifest|ShortNameOfALongPathOpensVerbatim)$' 2
+reasons_match '^Driver\.' 0
+echo "ctest gives the reasons of its own run's skips"

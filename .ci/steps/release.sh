@@ -6,7 +6,8 @@ source .ci/lib.sh
 need g++-mingw-w64-x86-64-posix rpm
 toolchain >/dev/null
 package_deb
-packaging/release.sh "$tmp/one"
+packaging/release.sh "$tmp/one" 2>&1 | tee "$tmp/release.log"
+! grep -F 'CMake Warning' "$tmp/release.log" >/dev/null || { echo "release.sh made CMake warn"; exit 1; }
 packaging/release.sh "$tmp/two"
 diff -r "$tmp/one" "$tmp/two" || { echo "two runs of release.sh differ"; exit 1; }
 (cd "$tmp/one" && ls) >"$tmp/names"
