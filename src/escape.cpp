@@ -19,8 +19,9 @@ namespace {
 using unicode::kind;
 using byte = unsigned char;
 
-// What may join the character before, for the next one to be shown.
-enum joins : unsigned char { nothing, marks, marks_and_jamo };
+// The most marks shown on one letter: terminals keep two on a cell and drop
+// the rest without a sign.
+constexpr unsigned char marks_per_letter = 2;
 
 // The kind of `c`: its range's, or `other` where no range holds it.
 kind kind_of(char32_t c)
@@ -33,13 +34,13 @@ kind kind_of(char32_t c)
 }
 
 // Whether the character `c` of a well-formed sequence is shown as it is,
-// after a character that `before` says what joins, in a text or name that
-// has had a tab or not; sets both for the next.
-bool shows_as_it_is(char32_t c, unsigned char& before, bool& had_tab, terminal_escaper::source from,
-                    bool keep_backslash)
+// after a character that `before` says what may join, in a text or name
+// that has had a tab or not; sets both for the next.
+bool shows_as_it_is(char32_t c, terminal_escaper::joinable& before, bool& had_tab,
+                    terminal_escaper::source from, bool keep_backslash)
 {
-    const unsigned char last = before;
-    before = joins::nothing;
+    const terminal_escaper::joinable last = before;
+    before = {};
     if (c == '\t') {
         // A text's first tab is its layout; more would carry the cursor to
         // the margin, where tabs stop without wrapping.
@@ -53,21 +54,26 @@ bool shows_as_it_is(char32_t c, unsigned char& before, bool& had_tab, terminal_e
     case kind::escaped:
         return false;
     case kind::combining:
-        if (last != joins::marks && last != joins::marks_and_jamo)
+        if (last.marks == 0)
             return false;
-        before = joins::marks;
+        before.marks = static_cast<unsigned char>(last.marks - 1);
         return true;
     case kind::trailing_jamo:
-        if (last != joins::marks_and_jamo)
+        if (!last.vowel_jamo)
             return false;
-        before = joins::marks_and_jamo;
+        before = {marks_per_letter, true, false};
         return true;
     case kind::jamo:
-        before = joins::marks_and_jamo;
+        before = {marks_per_letter, true, false};
         return true;
     case kind::base:
-        before = joins::marks;
+        before.marks = marks_per_letter;
         return true;
+    case kind::modifier_base:
+        before.modifier = true;
+        return true;
+    case kind::emoji_modifier:
+        return last.modifier;
     case kind::other:
         return true;
     }
@@ -119,15 +125,22 @@ std::size_t terminal_escaper::escape(const char* bytes, std::size_t size, char* 
 char* terminal_escaper::take(const unsigned char* bytes, std::size_t size, bool whole, char* out)
 {
     if (suspect_size_ > 0) {
-        const unsigned char b = bytes[0];
-        const bool fits =
-            whole && size == 1 && (after_size_ == 0 ? b == 'x' || b == 'X' : is_hex_digit(b));
-        if (fits && after_size_ < after_most) {
-            after_[after_size_++] = b;
+        // The characters after the suspect so far: none, its "x", or the
+        // "x" and one more.
+        const std::size_t seen = after_size_ == 0 ? 0 : after_size_ == 1 ? 1 : 2;
+        const bool fits = whole && (seen == 0 ? size == 1 && (bytes[0] == 'x' || bytes[0] == 'X')
+                                              : size > 1 || is_hex_digit(bytes[0]));
+        if (fits && seen < 2) {
+            std::memcpy(after_ + after_size_, bytes, size);
+            after_size_ += size;
             return out;
         }
-        // "x" and two hex digits: the suspect would pass for a backslash.
+        // "x" and two characters that are hex digits or not ASCII (a digit
+        // or a letter of another script may look like one): the suspect
+        // would pass for a backslash. A character held after it may be a
+        // suspect itself, so what comes now is taken anew.
         out = release_suspect(fits, out);
+        return take(bytes, size, whole, out);
     }
     return judge(bytes, size, whole, out);
 }
@@ -139,7 +152,7 @@ char* terminal_escaper::judge(const unsigned char* bytes, std::size_t size, bool
         shown = shows_as_it_is(utf8::decode([&](std::size_t k) { return bytes[k]; }, size), before_,
                                had_tab_, from_, keep_backslash_);
     else
-        before_ = joins::nothing;
+        before_ = {};
     if (shown && size > 1) {
         // Not ASCII: what follows decides.
         std::memcpy(suspect_, bytes, size);
@@ -149,8 +162,9 @@ char* terminal_escaper::judge(const unsigned char* bytes, std::size_t size, bool
     return write(bytes, size, shown, out);
 }
 
-// Writes the suspect, escaped or as it is, and then judges the bytes that
-// came after it, which are ASCII and never suspects themselves.
+// Writes the suspect, escaped or as it is, and then takes the characters
+// that came after it: its "x", which is ASCII, and the one after that,
+// which may be a suspect of its own.
 char* terminal_escaper::release_suspect(bool escape, char* out)
 {
     out = write(suspect_, suspect_size_, !escape, out);
@@ -159,19 +173,21 @@ char* terminal_escaper::release_suspect(bool escape, char* out)
     const std::size_t count = after_size_;
     std::memcpy(after, after_, count);
     after_size_ = 0;
-    for (std::size_t k = 0; k < count; ++k)
-        out = judge(after + k, 1, true, out);
+    if (count > 0)
+        out = judge(after, 1, true, out);
+    if (count > 1)
+        out = take(after + 1, count - 1, true, out);
     return out;
 }
 
 std::size_t terminal_escaper::finish(char* out)
 {
     char* const start = out;
-    if (suspect_size_ > 0)
+    while (suspect_size_ > 0)
         out = release_suspect(false, out);
     out = write(cut_, cut_size_, false, out);
     cut_size_ = 0;
-    before_ = joins::nothing;
+    before_ = {};
     had_tab_ = false;
     return static_cast<std::size_t>(out - start);
 }

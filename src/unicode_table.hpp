@@ -6,8 +6,9 @@
 //
 // How the terminal's safe form (escape.hpp) treats each code point: its
 // kind, by ranges, sorted, from DerivedGeneralCategory.txt,
-// DerivedCoreProperties.txt, DerivedAge.txt, NamesList.txt and
-// UnicodeData.txt. A code point in no range is of kind `other`.
+// DerivedCoreProperties.txt, DerivedAge.txt, NamesList.txt,
+// UnicodeData.txt and emoji/emoji-data.txt. A code point in no range is of
+// kind `other`.
 #pragma once
 
 namespace tarvix::unicode {
@@ -19,16 +20,19 @@ enum class kind : unsigned char {
     // after Unicode 13.0, the overlay marks, and what looks like a
     // backslash.
     escaped,
-    // A combining mark (Mn, Me): shown only where it joins a letter, or a
-    // mark that is shown.
+    // A mark (Mn, Mc, Me): shown only where it joins a letter, or a mark
+    // that is shown, and no more than two on one letter.
     combining,
     // A Hangul vowel or final jamo: shown only after a Hangul jamo that is.
     trailing_jamo,
     // The other Hangul jamo: letters, which a vowel or final jamo may follow.
     jamo,
-    // The other letters (L), and the spacing marks (Mc): a combining mark
-    // may follow.
+    // The other letters (L): a mark may follow.
     base,
+    // What an emoji modifier (a skin tone) may follow: Emoji_Modifier_Base.
+    modifier_base,
+    // An emoji modifier: shown only right after a modifier base that is.
+    emoji_modifier,
     // In no range: shown, and nothing joins it.
     other,
 };
@@ -153,22 +157,17 @@ inline constexpr range ranges[] = {
     {0x08C8, 0x08D2, kind::escaped}, // new in 14.0
     {0x08D3, 0x08E1, kind::combining}, // Mn
     {0x08E2, 0x08E2, kind::escaped}, // Cf
-    {0x08E3, 0x0902, kind::combining}, // Mn
-    {0x0903, 0x0939, kind::base}, // Mc, Lo
-    {0x093A, 0x093A, kind::combining}, // Mn
-    {0x093B, 0x093B, kind::base}, // Mc
-    {0x093C, 0x093C, kind::combining}, // Mn
-    {0x093D, 0x0940, kind::base}, // Lo, Mc
-    {0x0941, 0x0948, kind::combining}, // Mn
-    {0x0949, 0x094C, kind::base}, // Mc
-    {0x094D, 0x094D, kind::combining}, // Mn
-    {0x094E, 0x0950, kind::base}, // Mc, Lo
+    {0x08E3, 0x0903, kind::combining}, // Mn, Mc
+    {0x0904, 0x0939, kind::base}, // Lo
+    {0x093A, 0x093C, kind::combining}, // Mn, Mc
+    {0x093D, 0x093D, kind::base}, // Lo
+    {0x093E, 0x094F, kind::combining}, // Mc, Mn
+    {0x0950, 0x0950, kind::base}, // Lo
     {0x0951, 0x0957, kind::combining}, // Mn
     {0x0958, 0x0961, kind::base}, // Lo
     {0x0962, 0x0963, kind::combining}, // Mn
     {0x0971, 0x0980, kind::base}, // Lm, Lo
-    {0x0981, 0x0981, kind::combining}, // Mn
-    {0x0982, 0x0983, kind::base}, // Mc
+    {0x0981, 0x0983, kind::combining}, // Mn, Mc
     {0x0984, 0x0984, kind::escaped}, // unassigned
     {0x0985, 0x098C, kind::base}, // Lo
     {0x098D, 0x098E, kind::escaped}, // unassigned
@@ -183,16 +182,15 @@ inline constexpr range ranges[] = {
     {0x09B6, 0x09B9, kind::base}, // Lo
     {0x09BA, 0x09BB, kind::escaped}, // unassigned
     {0x09BC, 0x09BC, kind::combining}, // Mn
-    {0x09BD, 0x09C0, kind::base}, // Lo, Mc
-    {0x09C1, 0x09C4, kind::combining}, // Mn
+    {0x09BD, 0x09BD, kind::base}, // Lo
+    {0x09BE, 0x09C4, kind::combining}, // Mc, Mn
     {0x09C5, 0x09C6, kind::escaped}, // unassigned
-    {0x09C7, 0x09C8, kind::base}, // Mc
+    {0x09C7, 0x09C8, kind::combining}, // Mc
     {0x09C9, 0x09CA, kind::escaped}, // unassigned
-    {0x09CB, 0x09CC, kind::base}, // Mc
-    {0x09CD, 0x09CD, kind::combining}, // Mn
+    {0x09CB, 0x09CD, kind::combining}, // Mc, Mn
     {0x09CE, 0x09CE, kind::base}, // Lo
     {0x09CF, 0x09D6, kind::escaped}, // unassigned
-    {0x09D7, 0x09D7, kind::base}, // Mc
+    {0x09D7, 0x09D7, kind::combining}, // Mc
     {0x09D8, 0x09DB, kind::escaped}, // unassigned
     {0x09DC, 0x09DD, kind::base}, // Lo
     {0x09DE, 0x09DE, kind::escaped}, // unassigned
@@ -203,8 +201,7 @@ inline constexpr range ranges[] = {
     {0x09FC, 0x09FC, kind::base}, // Lo
     {0x09FE, 0x09FE, kind::combining}, // Mn
     {0x09FF, 0x0A00, kind::escaped}, // unassigned
-    {0x0A01, 0x0A02, kind::combining}, // Mn
-    {0x0A03, 0x0A03, kind::base}, // Mc
+    {0x0A01, 0x0A03, kind::combining}, // Mn, Mc
     {0x0A04, 0x0A04, kind::escaped}, // unassigned
     {0x0A05, 0x0A0A, kind::base}, // Lo
     {0x0A0B, 0x0A0E, kind::escaped}, // unassigned
@@ -222,8 +219,7 @@ inline constexpr range ranges[] = {
     {0x0A3A, 0x0A3B, kind::escaped}, // unassigned
     {0x0A3C, 0x0A3C, kind::combining}, // Mn
     {0x0A3D, 0x0A3D, kind::escaped}, // unassigned
-    {0x0A3E, 0x0A40, kind::base}, // Mc
-    {0x0A41, 0x0A42, kind::combining}, // Mn
+    {0x0A3E, 0x0A42, kind::combining}, // Mc, Mn
     {0x0A43, 0x0A46, kind::escaped}, // unassigned
     {0x0A47, 0x0A48, kind::combining}, // Mn
     {0x0A49, 0x0A4A, kind::escaped}, // unassigned
@@ -239,8 +235,7 @@ inline constexpr range ranges[] = {
     {0x0A72, 0x0A74, kind::base}, // Lo
     {0x0A75, 0x0A75, kind::combining}, // Mn
     {0x0A77, 0x0A80, kind::escaped}, // unassigned
-    {0x0A81, 0x0A82, kind::combining}, // Mn
-    {0x0A83, 0x0A83, kind::base}, // Mc
+    {0x0A81, 0x0A83, kind::combining}, // Mn, Mc
     {0x0A84, 0x0A84, kind::escaped}, // unassigned
     {0x0A85, 0x0A8D, kind::base}, // Lo
     {0x0A8E, 0x0A8E, kind::escaped}, // unassigned
@@ -255,14 +250,12 @@ inline constexpr range ranges[] = {
     {0x0AB5, 0x0AB9, kind::base}, // Lo
     {0x0ABA, 0x0ABB, kind::escaped}, // unassigned
     {0x0ABC, 0x0ABC, kind::combining}, // Mn
-    {0x0ABD, 0x0AC0, kind::base}, // Lo, Mc
-    {0x0AC1, 0x0AC5, kind::combining}, // Mn
+    {0x0ABD, 0x0ABD, kind::base}, // Lo
+    {0x0ABE, 0x0AC5, kind::combining}, // Mc, Mn
     {0x0AC6, 0x0AC6, kind::escaped}, // unassigned
-    {0x0AC7, 0x0AC8, kind::combining}, // Mn
-    {0x0AC9, 0x0AC9, kind::base}, // Mc
+    {0x0AC7, 0x0AC9, kind::combining}, // Mn, Mc
     {0x0ACA, 0x0ACA, kind::escaped}, // unassigned
-    {0x0ACB, 0x0ACC, kind::base}, // Mc
-    {0x0ACD, 0x0ACD, kind::combining}, // Mn
+    {0x0ACB, 0x0ACD, kind::combining}, // Mc, Mn
     {0x0ACE, 0x0ACF, kind::escaped}, // unassigned
     {0x0AD0, 0x0AD0, kind::base}, // Lo
     {0x0AD1, 0x0ADF, kind::escaped}, // unassigned
@@ -273,8 +266,7 @@ inline constexpr range ranges[] = {
     {0x0AF9, 0x0AF9, kind::base}, // Lo
     {0x0AFA, 0x0AFF, kind::combining}, // Mn
     {0x0B00, 0x0B00, kind::escaped}, // unassigned
-    {0x0B01, 0x0B01, kind::combining}, // Mn
-    {0x0B02, 0x0B03, kind::base}, // Mc
+    {0x0B01, 0x0B03, kind::combining}, // Mn, Mc
     {0x0B04, 0x0B04, kind::escaped}, // unassigned
     {0x0B05, 0x0B0C, kind::base}, // Lo
     {0x0B0D, 0x0B0E, kind::escaped}, // unassigned
@@ -289,18 +281,14 @@ inline constexpr range ranges[] = {
     {0x0B35, 0x0B39, kind::base}, // Lo
     {0x0B3A, 0x0B3B, kind::escaped}, // unassigned
     {0x0B3C, 0x0B3C, kind::combining}, // Mn
-    {0x0B3D, 0x0B3E, kind::base}, // Lo, Mc
-    {0x0B3F, 0x0B3F, kind::combining}, // Mn
-    {0x0B40, 0x0B40, kind::base}, // Mc
-    {0x0B41, 0x0B44, kind::combining}, // Mn
+    {0x0B3D, 0x0B3D, kind::base}, // Lo
+    {0x0B3E, 0x0B44, kind::combining}, // Mc, Mn
     {0x0B45, 0x0B46, kind::escaped}, // unassigned
-    {0x0B47, 0x0B48, kind::base}, // Mc
+    {0x0B47, 0x0B48, kind::combining}, // Mc
     {0x0B49, 0x0B4A, kind::escaped}, // unassigned
-    {0x0B4B, 0x0B4C, kind::base}, // Mc
-    {0x0B4D, 0x0B4D, kind::combining}, // Mn
+    {0x0B4B, 0x0B4D, kind::combining}, // Mc, Mn
     {0x0B4E, 0x0B54, kind::escaped}, // unassigned
-    {0x0B55, 0x0B56, kind::combining}, // Mn
-    {0x0B57, 0x0B57, kind::base}, // Mc
+    {0x0B55, 0x0B57, kind::combining}, // Mn, Mc
     {0x0B58, 0x0B5B, kind::escaped}, // unassigned
     {0x0B5C, 0x0B5D, kind::base}, // Lo
     {0x0B5E, 0x0B5E, kind::escaped}, // unassigned
@@ -330,23 +318,18 @@ inline constexpr range ranges[] = {
     {0x0BAB, 0x0BAD, kind::escaped}, // unassigned
     {0x0BAE, 0x0BB9, kind::base}, // Lo
     {0x0BBA, 0x0BBD, kind::escaped}, // unassigned
-    {0x0BBE, 0x0BBF, kind::base}, // Mc
-    {0x0BC0, 0x0BC0, kind::combining}, // Mn
-    {0x0BC1, 0x0BC2, kind::base}, // Mc
+    {0x0BBE, 0x0BC2, kind::combining}, // Mc, Mn
     {0x0BC3, 0x0BC5, kind::escaped}, // unassigned
-    {0x0BC6, 0x0BC8, kind::base}, // Mc
+    {0x0BC6, 0x0BC8, kind::combining}, // Mc
     {0x0BC9, 0x0BC9, kind::escaped}, // unassigned
-    {0x0BCA, 0x0BCC, kind::base}, // Mc
-    {0x0BCD, 0x0BCD, kind::combining}, // Mn
+    {0x0BCA, 0x0BCD, kind::combining}, // Mc, Mn
     {0x0BCE, 0x0BCF, kind::escaped}, // unassigned
     {0x0BD0, 0x0BD0, kind::base}, // Lo
     {0x0BD1, 0x0BD6, kind::escaped}, // unassigned
-    {0x0BD7, 0x0BD7, kind::base}, // Mc
+    {0x0BD7, 0x0BD7, kind::combining}, // Mc
     {0x0BD8, 0x0BE5, kind::escaped}, // unassigned
     {0x0BFB, 0x0BFF, kind::escaped}, // unassigned
-    {0x0C00, 0x0C00, kind::combining}, // Mn
-    {0x0C01, 0x0C03, kind::base}, // Mc
-    {0x0C04, 0x0C04, kind::combining}, // Mn
+    {0x0C00, 0x0C04, kind::combining}, // Mn, Mc
     {0x0C05, 0x0C0C, kind::base}, // Lo
     {0x0C0D, 0x0C0D, kind::escaped}, // unassigned
     {0x0C0E, 0x0C10, kind::base}, // Lo
@@ -356,8 +339,7 @@ inline constexpr range ranges[] = {
     {0x0C2A, 0x0C39, kind::base}, // Lo
     {0x0C3A, 0x0C3C, kind::escaped}, // unassigned, new in 14.0
     {0x0C3D, 0x0C3D, kind::base}, // Lo
-    {0x0C3E, 0x0C40, kind::combining}, // Mn
-    {0x0C41, 0x0C44, kind::base}, // Mc
+    {0x0C3E, 0x0C44, kind::combining}, // Mn, Mc
     {0x0C45, 0x0C45, kind::escaped}, // unassigned
     {0x0C46, 0x0C48, kind::combining}, // Mn
     {0x0C49, 0x0C49, kind::escaped}, // unassigned
@@ -372,8 +354,7 @@ inline constexpr range ranges[] = {
     {0x0C64, 0x0C65, kind::escaped}, // unassigned
     {0x0C70, 0x0C76, kind::escaped}, // unassigned
     {0x0C80, 0x0C80, kind::base}, // Lo
-    {0x0C81, 0x0C81, kind::combining}, // Mn
-    {0x0C82, 0x0C83, kind::base}, // Mc
+    {0x0C81, 0x0C83, kind::combining}, // Mn, Mc
     {0x0C85, 0x0C8C, kind::base}, // Lo
     {0x0C8D, 0x0C8D, kind::escaped}, // unassigned
     {0x0C8E, 0x0C90, kind::base}, // Lo
@@ -385,17 +366,14 @@ inline constexpr range ranges[] = {
     {0x0CB5, 0x0CB9, kind::base}, // Lo
     {0x0CBA, 0x0CBB, kind::escaped}, // unassigned
     {0x0CBC, 0x0CBC, kind::combining}, // Mn
-    {0x0CBD, 0x0CBE, kind::base}, // Lo, Mc
-    {0x0CBF, 0x0CBF, kind::combining}, // Mn
-    {0x0CC0, 0x0CC4, kind::base}, // Mc
+    {0x0CBD, 0x0CBD, kind::base}, // Lo
+    {0x0CBE, 0x0CC4, kind::combining}, // Mc, Mn
     {0x0CC5, 0x0CC5, kind::escaped}, // unassigned
-    {0x0CC6, 0x0CC6, kind::combining}, // Mn
-    {0x0CC7, 0x0CC8, kind::base}, // Mc
+    {0x0CC6, 0x0CC8, kind::combining}, // Mn, Mc
     {0x0CC9, 0x0CC9, kind::escaped}, // unassigned
-    {0x0CCA, 0x0CCB, kind::base}, // Mc
-    {0x0CCC, 0x0CCD, kind::combining}, // Mn
+    {0x0CCA, 0x0CCD, kind::combining}, // Mc, Mn
     {0x0CCE, 0x0CD4, kind::escaped}, // unassigned
-    {0x0CD5, 0x0CD6, kind::base}, // Mc
+    {0x0CD5, 0x0CD6, kind::combining}, // Mc
     {0x0CD7, 0x0CDD, kind::escaped}, // unassigned, new in 14.0
     {0x0CDE, 0x0CDE, kind::base}, // Lo
     {0x0CDF, 0x0CDF, kind::escaped}, // unassigned
@@ -405,30 +383,29 @@ inline constexpr range ranges[] = {
     {0x0CF0, 0x0CF0, kind::escaped}, // unassigned
     {0x0CF1, 0x0CF2, kind::base}, // Lo
     {0x0CF3, 0x0CFF, kind::escaped}, // new in 15.0, unassigned
-    {0x0D00, 0x0D01, kind::combining}, // Mn
-    {0x0D02, 0x0D0C, kind::base}, // Mc, Lo
+    {0x0D00, 0x0D03, kind::combining}, // Mn, Mc
+    {0x0D04, 0x0D0C, kind::base}, // Lo
     {0x0D0D, 0x0D0D, kind::escaped}, // unassigned
     {0x0D0E, 0x0D10, kind::base}, // Lo
     {0x0D11, 0x0D11, kind::escaped}, // unassigned
     {0x0D12, 0x0D3A, kind::base}, // Lo
     {0x0D3B, 0x0D3C, kind::combining}, // Mn
-    {0x0D3D, 0x0D40, kind::base}, // Lo, Mc
-    {0x0D41, 0x0D44, kind::combining}, // Mn
+    {0x0D3D, 0x0D3D, kind::base}, // Lo
+    {0x0D3E, 0x0D44, kind::combining}, // Mc, Mn
     {0x0D45, 0x0D45, kind::escaped}, // unassigned
-    {0x0D46, 0x0D48, kind::base}, // Mc
+    {0x0D46, 0x0D48, kind::combining}, // Mc
     {0x0D49, 0x0D49, kind::escaped}, // unassigned
-    {0x0D4A, 0x0D4C, kind::base}, // Mc
-    {0x0D4D, 0x0D4D, kind::combining}, // Mn
+    {0x0D4A, 0x0D4D, kind::combining}, // Mc, Mn
     {0x0D4E, 0x0D4E, kind::base}, // Lo
     {0x0D50, 0x0D53, kind::escaped}, // unassigned
-    {0x0D54, 0x0D57, kind::base}, // Lo, Mc
+    {0x0D54, 0x0D56, kind::base}, // Lo
+    {0x0D57, 0x0D57, kind::combining}, // Mc
     {0x0D5F, 0x0D61, kind::base}, // Lo
     {0x0D62, 0x0D63, kind::combining}, // Mn
     {0x0D64, 0x0D65, kind::escaped}, // unassigned
     {0x0D7A, 0x0D7F, kind::base}, // Lo
     {0x0D80, 0x0D80, kind::escaped}, // unassigned
-    {0x0D81, 0x0D81, kind::combining}, // Mn
-    {0x0D82, 0x0D83, kind::base}, // Mc
+    {0x0D81, 0x0D83, kind::combining}, // Mn, Mc
     {0x0D84, 0x0D84, kind::escaped}, // unassigned
     {0x0D85, 0x0D96, kind::base}, // Lo
     {0x0D97, 0x0D99, kind::escaped}, // unassigned
@@ -442,15 +419,14 @@ inline constexpr range ranges[] = {
     {0x0DC7, 0x0DC9, kind::escaped}, // unassigned
     {0x0DCA, 0x0DCA, kind::combining}, // Mn
     {0x0DCB, 0x0DCE, kind::escaped}, // unassigned
-    {0x0DCF, 0x0DD1, kind::base}, // Mc
-    {0x0DD2, 0x0DD4, kind::combining}, // Mn
+    {0x0DCF, 0x0DD4, kind::combining}, // Mc, Mn
     {0x0DD5, 0x0DD5, kind::escaped}, // unassigned
     {0x0DD6, 0x0DD6, kind::combining}, // Mn
     {0x0DD7, 0x0DD7, kind::escaped}, // unassigned
-    {0x0DD8, 0x0DDF, kind::base}, // Mc
+    {0x0DD8, 0x0DDF, kind::combining}, // Mc
     {0x0DE0, 0x0DE5, kind::escaped}, // unassigned
     {0x0DF0, 0x0DF1, kind::escaped}, // unassigned
-    {0x0DF2, 0x0DF3, kind::base}, // Mc
+    {0x0DF2, 0x0DF3, kind::combining}, // Mc
     {0x0DF5, 0x0E00, kind::escaped}, // unassigned
     {0x0E01, 0x0E30, kind::base}, // Lo
     {0x0E31, 0x0E31, kind::combining}, // Mn
@@ -490,13 +466,12 @@ inline constexpr range ranges[] = {
     {0x0F35, 0x0F35, kind::combining}, // Mn
     {0x0F37, 0x0F37, kind::combining}, // Mn
     {0x0F39, 0x0F39, kind::combining}, // Mn
-    {0x0F3E, 0x0F47, kind::base}, // Mc, Lo
+    {0x0F3E, 0x0F3F, kind::combining}, // Mc
+    {0x0F40, 0x0F47, kind::base}, // Lo
     {0x0F48, 0x0F48, kind::escaped}, // unassigned
     {0x0F49, 0x0F6C, kind::base}, // Lo
     {0x0F6D, 0x0F70, kind::escaped}, // unassigned
-    {0x0F71, 0x0F7E, kind::combining}, // Mn
-    {0x0F7F, 0x0F7F, kind::base}, // Mc
-    {0x0F80, 0x0F84, kind::combining}, // Mn
+    {0x0F71, 0x0F84, kind::combining}, // Mn, Mc
     {0x0F86, 0x0F87, kind::combining}, // Mn
     {0x0F88, 0x0F8C, kind::base}, // Lo
     {0x0F8D, 0x0F97, kind::combining}, // Mn
@@ -506,30 +481,24 @@ inline constexpr range ranges[] = {
     {0x0FC6, 0x0FC6, kind::combining}, // Mn
     {0x0FCD, 0x0FCD, kind::escaped}, // unassigned
     {0x0FDB, 0x0FFF, kind::escaped}, // unassigned
-    {0x1000, 0x102C, kind::base}, // Lo, Mc
-    {0x102D, 0x1030, kind::combining}, // Mn
-    {0x1031, 0x1031, kind::base}, // Mc
-    {0x1032, 0x1037, kind::combining}, // Mn
-    {0x1038, 0x1038, kind::base}, // Mc
-    {0x1039, 0x103A, kind::combining}, // Mn
-    {0x103B, 0x103C, kind::base}, // Mc
-    {0x103D, 0x103E, kind::combining}, // Mn
+    {0x1000, 0x102A, kind::base}, // Lo
+    {0x102B, 0x103E, kind::combining}, // Mc, Mn
     {0x103F, 0x103F, kind::base}, // Lo
-    {0x1050, 0x1057, kind::base}, // Lo, Mc
-    {0x1058, 0x1059, kind::combining}, // Mn
+    {0x1050, 0x1055, kind::base}, // Lo
+    {0x1056, 0x1059, kind::combining}, // Mc, Mn
     {0x105A, 0x105D, kind::base}, // Lo
     {0x105E, 0x1060, kind::combining}, // Mn
-    {0x1061, 0x1070, kind::base}, // Lo, Mc
+    {0x1061, 0x1061, kind::base}, // Lo
+    {0x1062, 0x1064, kind::combining}, // Mc
+    {0x1065, 0x1066, kind::base}, // Lo
+    {0x1067, 0x106D, kind::combining}, // Mc
+    {0x106E, 0x1070, kind::base}, // Lo
     {0x1071, 0x1074, kind::combining}, // Mn
     {0x1075, 0x1081, kind::base}, // Lo
-    {0x1082, 0x1082, kind::combining}, // Mn
-    {0x1083, 0x1084, kind::base}, // Mc
-    {0x1085, 0x1086, kind::combining}, // Mn
-    {0x1087, 0x108C, kind::base}, // Mc
-    {0x108D, 0x108D, kind::combining}, // Mn
-    {0x108E, 0x108F, kind::base}, // Lo, Mc
-    {0x109A, 0x109C, kind::base}, // Mc
-    {0x109D, 0x109D, kind::combining}, // Mn
+    {0x1082, 0x108D, kind::combining}, // Mn, Mc
+    {0x108E, 0x108E, kind::base}, // Lo
+    {0x108F, 0x108F, kind::combining}, // Mc
+    {0x109A, 0x109D, kind::combining}, // Mc, Mn
     {0x10A0, 0x10C5, kind::base}, // Lu
     {0x10C6, 0x10C6, kind::escaped}, // unassigned
     {0x10C7, 0x10C7, kind::base}, // Lu
@@ -594,8 +563,7 @@ inline constexpr range ranges[] = {
     {0x1712, 0x1714, kind::combining}, // Mn
     {0x1715, 0x171F, kind::escaped}, // new in 14.0, unassigned
     {0x1720, 0x1731, kind::base}, // Lo
-    {0x1732, 0x1733, kind::combining}, // Mn
-    {0x1734, 0x1734, kind::base}, // Mc
+    {0x1732, 0x1734, kind::combining}, // Mn, Mc
     {0x1737, 0x173F, kind::escaped}, // unassigned
     {0x1740, 0x1751, kind::base}, // Lo
     {0x1752, 0x1753, kind::combining}, // Mn
@@ -608,12 +576,7 @@ inline constexpr range ranges[] = {
     {0x1774, 0x177F, kind::escaped}, // unassigned
     {0x1780, 0x17B3, kind::base}, // Lo
     {0x17B4, 0x17B5, kind::escaped}, // default-ignorable
-    {0x17B6, 0x17B6, kind::base}, // Mc
-    {0x17B7, 0x17BD, kind::combining}, // Mn
-    {0x17BE, 0x17C5, kind::base}, // Mc
-    {0x17C6, 0x17C6, kind::combining}, // Mn
-    {0x17C7, 0x17C8, kind::base}, // Mc
-    {0x17C9, 0x17D3, kind::combining}, // Mn
+    {0x17B6, 0x17D3, kind::combining}, // Mc, Mn
     {0x17D7, 0x17D7, kind::base}, // Lm
     {0x17DC, 0x17DC, kind::base}, // Lo
     {0x17DD, 0x17DD, kind::combining}, // Mn
@@ -634,15 +597,9 @@ inline constexpr range ranges[] = {
     {0x18F6, 0x18FF, kind::escaped}, // unassigned
     {0x1900, 0x191E, kind::base}, // Lo
     {0x191F, 0x191F, kind::escaped}, // unassigned
-    {0x1920, 0x1922, kind::combining}, // Mn
-    {0x1923, 0x1926, kind::base}, // Mc
-    {0x1927, 0x1928, kind::combining}, // Mn
-    {0x1929, 0x192B, kind::base}, // Mc
+    {0x1920, 0x192B, kind::combining}, // Mn, Mc
     {0x192C, 0x192F, kind::escaped}, // unassigned
-    {0x1930, 0x1931, kind::base}, // Mc
-    {0x1932, 0x1932, kind::combining}, // Mn
-    {0x1933, 0x1938, kind::base}, // Mc
-    {0x1939, 0x193B, kind::combining}, // Mn
+    {0x1930, 0x193B, kind::combining}, // Mc, Mn
     {0x193C, 0x193F, kind::escaped}, // unassigned
     {0x1941, 0x1943, kind::escaped}, // unassigned
     {0x1950, 0x196D, kind::base}, // Lo
@@ -655,22 +612,12 @@ inline constexpr range ranges[] = {
     {0x19CA, 0x19CF, kind::escaped}, // unassigned
     {0x19DB, 0x19DD, kind::escaped}, // unassigned
     {0x1A00, 0x1A16, kind::base}, // Lo
-    {0x1A17, 0x1A18, kind::combining}, // Mn
-    {0x1A19, 0x1A1A, kind::base}, // Mc
-    {0x1A1B, 0x1A1B, kind::combining}, // Mn
+    {0x1A17, 0x1A1B, kind::combining}, // Mn, Mc
     {0x1A1C, 0x1A1D, kind::escaped}, // unassigned
-    {0x1A20, 0x1A55, kind::base}, // Lo, Mc
-    {0x1A56, 0x1A56, kind::combining}, // Mn
-    {0x1A57, 0x1A57, kind::base}, // Mc
-    {0x1A58, 0x1A5E, kind::combining}, // Mn
+    {0x1A20, 0x1A54, kind::base}, // Lo
+    {0x1A55, 0x1A5E, kind::combining}, // Mc, Mn
     {0x1A5F, 0x1A5F, kind::escaped}, // unassigned
-    {0x1A60, 0x1A60, kind::combining}, // Mn
-    {0x1A61, 0x1A61, kind::base}, // Mc
-    {0x1A62, 0x1A62, kind::combining}, // Mn
-    {0x1A63, 0x1A64, kind::base}, // Mc
-    {0x1A65, 0x1A6C, kind::combining}, // Mn
-    {0x1A6D, 0x1A72, kind::base}, // Mc
-    {0x1A73, 0x1A7C, kind::combining}, // Mn
+    {0x1A60, 0x1A7C, kind::combining}, // Mn, Mc
     {0x1A7D, 0x1A7E, kind::escaped}, // unassigned
     {0x1A7F, 0x1A7F, kind::combining}, // Mn
     {0x1A8A, 0x1A8F, kind::escaped}, // unassigned
@@ -679,41 +626,22 @@ inline constexpr range ranges[] = {
     {0x1AAE, 0x1AAF, kind::escaped}, // unassigned
     {0x1AB0, 0x1AC0, kind::combining}, // Mn, Me
     {0x1AC1, 0x1AFF, kind::escaped}, // new in 14.0, unassigned
-    {0x1B00, 0x1B03, kind::combining}, // Mn
-    {0x1B04, 0x1B33, kind::base}, // Mc, Lo
-    {0x1B34, 0x1B34, kind::combining}, // Mn
-    {0x1B35, 0x1B35, kind::base}, // Mc
-    {0x1B36, 0x1B3A, kind::combining}, // Mn
-    {0x1B3B, 0x1B3B, kind::base}, // Mc
-    {0x1B3C, 0x1B3C, kind::combining}, // Mn
-    {0x1B3D, 0x1B41, kind::base}, // Mc
-    {0x1B42, 0x1B42, kind::combining}, // Mn
-    {0x1B43, 0x1B4B, kind::base}, // Mc, Lo
+    {0x1B00, 0x1B04, kind::combining}, // Mn, Mc
+    {0x1B05, 0x1B33, kind::base}, // Lo
+    {0x1B34, 0x1B44, kind::combining}, // Mn, Mc
+    {0x1B45, 0x1B4B, kind::base}, // Lo
     {0x1B4C, 0x1B4F, kind::escaped}, // new in 14.0, unassigned
     {0x1B6B, 0x1B73, kind::combining}, // Mn
     {0x1B7D, 0x1B7F, kind::escaped}, // new in 14.0, unassigned
-    {0x1B80, 0x1B81, kind::combining}, // Mn
-    {0x1B82, 0x1BA1, kind::base}, // Mc, Lo
-    {0x1BA2, 0x1BA5, kind::combining}, // Mn
-    {0x1BA6, 0x1BA7, kind::base}, // Mc
-    {0x1BA8, 0x1BA9, kind::combining}, // Mn
-    {0x1BAA, 0x1BAA, kind::base}, // Mc
-    {0x1BAB, 0x1BAD, kind::combining}, // Mn
+    {0x1B80, 0x1B82, kind::combining}, // Mn, Mc
+    {0x1B83, 0x1BA0, kind::base}, // Lo
+    {0x1BA1, 0x1BAD, kind::combining}, // Mc, Mn
     {0x1BAE, 0x1BAF, kind::base}, // Lo
     {0x1BBA, 0x1BE5, kind::base}, // Lo
-    {0x1BE6, 0x1BE6, kind::combining}, // Mn
-    {0x1BE7, 0x1BE7, kind::base}, // Mc
-    {0x1BE8, 0x1BE9, kind::combining}, // Mn
-    {0x1BEA, 0x1BEC, kind::base}, // Mc
-    {0x1BED, 0x1BED, kind::combining}, // Mn
-    {0x1BEE, 0x1BEE, kind::base}, // Mc
-    {0x1BEF, 0x1BF1, kind::combining}, // Mn
-    {0x1BF2, 0x1BF3, kind::base}, // Mc
+    {0x1BE6, 0x1BF3, kind::combining}, // Mn, Mc
     {0x1BF4, 0x1BFB, kind::escaped}, // unassigned
-    {0x1C00, 0x1C2B, kind::base}, // Lo, Mc
-    {0x1C2C, 0x1C33, kind::combining}, // Mn
-    {0x1C34, 0x1C35, kind::base}, // Mc
-    {0x1C36, 0x1C37, kind::combining}, // Mn
+    {0x1C00, 0x1C23, kind::base}, // Lo
+    {0x1C24, 0x1C37, kind::combining}, // Mc, Mn
     {0x1C38, 0x1C3A, kind::escaped}, // unassigned
     {0x1C4A, 0x1C4C, kind::escaped}, // unassigned
     {0x1C4D, 0x1C4F, kind::base}, // Lo
@@ -726,15 +654,14 @@ inline constexpr range ranges[] = {
     {0x1CC8, 0x1CCF, kind::escaped}, // unassigned
     {0x1CD0, 0x1CD2, kind::combining}, // Mn
     {0x1CD4, 0x1CD4, kind::escaped}, // overlay mark
-    {0x1CD5, 0x1CE0, kind::combining}, // Mn
-    {0x1CE1, 0x1CE1, kind::base}, // Mc
+    {0x1CD5, 0x1CE1, kind::combining}, // Mn, Mc
     {0x1CE2, 0x1CE8, kind::escaped}, // overlay mark
     {0x1CE9, 0x1CEC, kind::base}, // Lo
     {0x1CED, 0x1CED, kind::combining}, // Mn
     {0x1CEE, 0x1CF3, kind::base}, // Lo
     {0x1CF4, 0x1CF4, kind::combining}, // Mn
-    {0x1CF5, 0x1CF7, kind::base}, // Lo, Mc
-    {0x1CF8, 0x1CF9, kind::combining}, // Mn
+    {0x1CF5, 0x1CF6, kind::base}, // Lo
+    {0x1CF7, 0x1CF9, kind::combining}, // Mc, Mn
     {0x1CFA, 0x1CFA, kind::base}, // Lo
     {0x1CFB, 0x1CFF, kind::escaped}, // unassigned
     {0x1D00, 0x1DBF, kind::base}, // Ll, Lm
@@ -815,6 +742,9 @@ inline constexpr range ranges[] = {
     {0x2427, 0x243F, kind::escaped}, // unassigned
     {0x244B, 0x245F, kind::escaped}, // unassigned
     {0x2572, 0x2572, kind::escaped}, // looks like a backslash
+    {0x261D, 0x261D, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x26F9, 0x26F9, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x270A, 0x270D, kind::modifier_base}, // Emoji_Modifier_Base
     {0x27CD, 0x27CD, kind::escaped}, // looks like a backslash
     {0x29F5, 0x29F5, kind::escaped}, // looks like a backslash
     {0x29F9, 0x29F9, kind::escaped}, // looks like a backslash
@@ -866,8 +796,7 @@ inline constexpr range ranges[] = {
     {0x2FD6, 0x2FEF, kind::escaped}, // unassigned
     {0x2FFC, 0x2FFF, kind::escaped}, // unassigned
     {0x3005, 0x3006, kind::base}, // Lm, Lo
-    {0x302A, 0x302D, kind::combining}, // Mn
-    {0x302E, 0x302F, kind::base}, // Mc
+    {0x302A, 0x302F, kind::combining}, // Mn, Mc
     {0x3031, 0x3035, kind::base}, // Lm
     {0x303B, 0x303C, kind::base}, // Lm, Lo
     {0x3040, 0x3040, kind::escaped}, // unassigned
@@ -919,16 +848,16 @@ inline constexpr range ranges[] = {
     {0xA806, 0xA806, kind::combining}, // Mn
     {0xA807, 0xA80A, kind::base}, // Lo
     {0xA80B, 0xA80B, kind::combining}, // Mn
-    {0xA80C, 0xA824, kind::base}, // Lo, Mc
-    {0xA825, 0xA826, kind::combining}, // Mn
-    {0xA827, 0xA827, kind::base}, // Mc
+    {0xA80C, 0xA822, kind::base}, // Lo
+    {0xA823, 0xA827, kind::combining}, // Mc, Mn
     {0xA82C, 0xA82C, kind::combining}, // Mn
     {0xA82D, 0xA82F, kind::escaped}, // unassigned
     {0xA83A, 0xA83F, kind::escaped}, // unassigned
     {0xA840, 0xA873, kind::base}, // Lo
     {0xA878, 0xA87F, kind::escaped}, // unassigned
-    {0xA880, 0xA8C3, kind::base}, // Mc, Lo
-    {0xA8C4, 0xA8C5, kind::combining}, // Mn
+    {0xA880, 0xA881, kind::combining}, // Mc
+    {0xA882, 0xA8B3, kind::base}, // Lo
+    {0xA8B4, 0xA8C5, kind::combining}, // Mc, Mn
     {0xA8C6, 0xA8CD, kind::escaped}, // unassigned
     {0xA8DA, 0xA8DF, kind::escaped}, // unassigned
     {0xA8E0, 0xA8F1, kind::combining}, // Mn
@@ -939,19 +868,13 @@ inline constexpr range ranges[] = {
     {0xA90A, 0xA925, kind::base}, // Lo
     {0xA926, 0xA92D, kind::combining}, // Mn
     {0xA930, 0xA946, kind::base}, // Lo
-    {0xA947, 0xA951, kind::combining}, // Mn
-    {0xA952, 0xA953, kind::base}, // Mc
+    {0xA947, 0xA953, kind::combining}, // Mn, Mc
     {0xA954, 0xA95E, kind::escaped}, // unassigned
     {0xA960, 0xA97C, kind::jamo}, // Hangul jamo
     {0xA97D, 0xA97F, kind::escaped}, // unassigned
-    {0xA980, 0xA982, kind::combining}, // Mn
-    {0xA983, 0xA9B2, kind::base}, // Mc, Lo
-    {0xA9B3, 0xA9B3, kind::combining}, // Mn
-    {0xA9B4, 0xA9B5, kind::base}, // Mc
-    {0xA9B6, 0xA9B9, kind::combining}, // Mn
-    {0xA9BA, 0xA9BB, kind::base}, // Mc
-    {0xA9BC, 0xA9BD, kind::combining}, // Mn
-    {0xA9BE, 0xA9C0, kind::base}, // Mc
+    {0xA980, 0xA983, kind::combining}, // Mn, Mc
+    {0xA984, 0xA9B2, kind::base}, // Lo
+    {0xA9B3, 0xA9C0, kind::combining}, // Mn, Mc
     {0xA9CE, 0xA9CE, kind::escaped}, // unassigned
     {0xA9CF, 0xA9CF, kind::base}, // Lm
     {0xA9DA, 0xA9DD, kind::escaped}, // unassigned
@@ -961,23 +884,18 @@ inline constexpr range ranges[] = {
     {0xA9FA, 0xA9FE, kind::base}, // Lo
     {0xA9FF, 0xA9FF, kind::escaped}, // unassigned
     {0xAA00, 0xAA28, kind::base}, // Lo
-    {0xAA29, 0xAA2E, kind::combining}, // Mn
-    {0xAA2F, 0xAA30, kind::base}, // Mc
-    {0xAA31, 0xAA32, kind::combining}, // Mn
-    {0xAA33, 0xAA34, kind::base}, // Mc
-    {0xAA35, 0xAA36, kind::combining}, // Mn
+    {0xAA29, 0xAA36, kind::combining}, // Mn, Mc
     {0xAA37, 0xAA3F, kind::escaped}, // unassigned
     {0xAA40, 0xAA42, kind::base}, // Lo
     {0xAA43, 0xAA43, kind::combining}, // Mn
     {0xAA44, 0xAA4B, kind::base}, // Lo
-    {0xAA4C, 0xAA4C, kind::combining}, // Mn
-    {0xAA4D, 0xAA4D, kind::base}, // Mc
+    {0xAA4C, 0xAA4D, kind::combining}, // Mn, Mc
     {0xAA4E, 0xAA4F, kind::escaped}, // unassigned
     {0xAA5A, 0xAA5B, kind::escaped}, // unassigned
     {0xAA60, 0xAA76, kind::base}, // Lo, Lm
-    {0xAA7A, 0xAA7B, kind::base}, // Lo, Mc
-    {0xAA7C, 0xAA7C, kind::combining}, // Mn
-    {0xAA7D, 0xAAAF, kind::base}, // Mc, Lo
+    {0xAA7A, 0xAA7A, kind::base}, // Lo
+    {0xAA7B, 0xAA7D, kind::combining}, // Mc, Mn
+    {0xAA7E, 0xAAAF, kind::base}, // Lo
     {0xAAB0, 0xAAB0, kind::combining}, // Mn
     {0xAAB1, 0xAAB1, kind::base}, // Lo
     {0xAAB2, 0xAAB4, kind::combining}, // Mn
@@ -990,11 +908,10 @@ inline constexpr range ranges[] = {
     {0xAAC2, 0xAAC2, kind::base}, // Lo
     {0xAAC3, 0xAADA, kind::escaped}, // unassigned
     {0xAADB, 0xAADD, kind::base}, // Lo, Lm
-    {0xAAE0, 0xAAEB, kind::base}, // Lo, Mc
-    {0xAAEC, 0xAAED, kind::combining}, // Mn
-    {0xAAEE, 0xAAEF, kind::base}, // Mc
-    {0xAAF2, 0xAAF5, kind::base}, // Lo, Lm, Mc
-    {0xAAF6, 0xAAF6, kind::combining}, // Mn
+    {0xAAE0, 0xAAEA, kind::base}, // Lo
+    {0xAAEB, 0xAAEF, kind::combining}, // Mc, Mn
+    {0xAAF2, 0xAAF4, kind::base}, // Lo, Lm
+    {0xAAF5, 0xAAF6, kind::combining}, // Mc, Mn
     {0xAAF7, 0xAB00, kind::escaped}, // unassigned
     {0xAB01, 0xAB06, kind::base}, // Lo
     {0xAB07, 0xAB08, kind::escaped}, // unassigned
@@ -1009,13 +926,9 @@ inline constexpr range ranges[] = {
     {0xAB30, 0xAB5A, kind::base}, // Ll
     {0xAB5C, 0xAB69, kind::base}, // Lm, Ll
     {0xAB6C, 0xAB6F, kind::escaped}, // unassigned
-    {0xAB70, 0xABE4, kind::base}, // Ll, Lo, Mc
-    {0xABE5, 0xABE5, kind::combining}, // Mn
-    {0xABE6, 0xABE7, kind::base}, // Mc
-    {0xABE8, 0xABE8, kind::combining}, // Mn
-    {0xABE9, 0xABEA, kind::base}, // Mc
-    {0xABEC, 0xABEC, kind::base}, // Mc
-    {0xABED, 0xABED, kind::combining}, // Mn
+    {0xAB70, 0xABE2, kind::base}, // Ll, Lo
+    {0xABE3, 0xABEA, kind::combining}, // Mc, Mn
+    {0xABEC, 0xABED, kind::combining}, // Mc, Mn
     {0xABEE, 0xABEF, kind::escaped}, // unassigned
     {0xABFA, 0xABFF, kind::escaped}, // unassigned
     {0xAC00, 0xD7A3, kind::base}, // Lo
@@ -1234,17 +1147,14 @@ inline constexpr range ranges[] = {
     {0x10FCC, 0x10FDF, kind::escaped}, // unassigned
     {0x10FE0, 0x10FF6, kind::base}, // Lo
     {0x10FF7, 0x10FFF, kind::escaped}, // unassigned
-    {0x11000, 0x11000, kind::base}, // Mc
-    {0x11001, 0x11001, kind::combining}, // Mn
-    {0x11002, 0x11037, kind::base}, // Mc, Lo
+    {0x11000, 0x11002, kind::combining}, // Mc, Mn
+    {0x11003, 0x11037, kind::base}, // Lo
     {0x11038, 0x11046, kind::combining}, // Mn
     {0x1104E, 0x11051, kind::escaped}, // unassigned
     {0x11070, 0x1107E, kind::escaped}, // new in 14.0, unassigned
-    {0x1107F, 0x11081, kind::combining}, // Mn
-    {0x11082, 0x110B2, kind::base}, // Mc, Lo
-    {0x110B3, 0x110B6, kind::combining}, // Mn
-    {0x110B7, 0x110B8, kind::base}, // Mc
-    {0x110B9, 0x110BA, kind::combining}, // Mn
+    {0x1107F, 0x11082, kind::combining}, // Mn, Mc
+    {0x11083, 0x110AF, kind::base}, // Lo
+    {0x110B0, 0x110BA, kind::combining}, // Mc, Mn
     {0x110BD, 0x110BD, kind::escaped}, // Cf
     {0x110C2, 0x110CF, kind::escaped}, // new in 14.0, unassigned, Cf
     {0x110D0, 0x110E8, kind::base}, // Lo
@@ -1252,35 +1162,30 @@ inline constexpr range ranges[] = {
     {0x110FA, 0x110FF, kind::escaped}, // unassigned
     {0x11100, 0x11102, kind::combining}, // Mn
     {0x11103, 0x11126, kind::base}, // Lo
-    {0x11127, 0x1112B, kind::combining}, // Mn
-    {0x1112C, 0x1112C, kind::base}, // Mc
-    {0x1112D, 0x11134, kind::combining}, // Mn
+    {0x11127, 0x11134, kind::combining}, // Mn, Mc
     {0x11135, 0x11135, kind::escaped}, // unassigned
-    {0x11144, 0x11147, kind::base}, // Lo, Mc
+    {0x11144, 0x11144, kind::base}, // Lo
+    {0x11145, 0x11146, kind::combining}, // Mc
+    {0x11147, 0x11147, kind::base}, // Lo
     {0x11148, 0x1114F, kind::escaped}, // unassigned
     {0x11150, 0x11172, kind::base}, // Lo
     {0x11173, 0x11173, kind::combining}, // Mn
     {0x11176, 0x11176, kind::base}, // Lo
     {0x11177, 0x1117F, kind::escaped}, // unassigned
-    {0x11180, 0x11181, kind::combining}, // Mn
-    {0x11182, 0x111B5, kind::base}, // Mc, Lo
-    {0x111B6, 0x111BE, kind::combining}, // Mn
-    {0x111BF, 0x111C4, kind::base}, // Mc, Lo
+    {0x11180, 0x11182, kind::combining}, // Mn, Mc
+    {0x11183, 0x111B2, kind::base}, // Lo
+    {0x111B3, 0x111C0, kind::combining}, // Mc, Mn
+    {0x111C1, 0x111C4, kind::base}, // Lo
     {0x111C9, 0x111CC, kind::combining}, // Mn
-    {0x111CE, 0x111CE, kind::base}, // Mc
-    {0x111CF, 0x111CF, kind::combining}, // Mn
+    {0x111CE, 0x111CF, kind::combining}, // Mc, Mn
     {0x111DA, 0x111DA, kind::base}, // Lo
     {0x111DC, 0x111DC, kind::base}, // Lo
     {0x111E0, 0x111E0, kind::escaped}, // unassigned
     {0x111F5, 0x111FF, kind::escaped}, // unassigned
     {0x11200, 0x11211, kind::base}, // Lo
     {0x11212, 0x11212, kind::escaped}, // unassigned
-    {0x11213, 0x1122E, kind::base}, // Lo, Mc
-    {0x1122F, 0x11231, kind::combining}, // Mn
-    {0x11232, 0x11233, kind::base}, // Mc
-    {0x11234, 0x11234, kind::combining}, // Mn
-    {0x11235, 0x11235, kind::base}, // Mc
-    {0x11236, 0x11237, kind::combining}, // Mn
+    {0x11213, 0x1122B, kind::base}, // Lo
+    {0x1122C, 0x11237, kind::combining}, // Mc, Mn
     {0x1123E, 0x1123E, kind::combining}, // Mn
     {0x1123F, 0x1127F, kind::escaped}, // new in 15.0, unassigned
     {0x11280, 0x11286, kind::base}, // Lo
@@ -1294,13 +1199,10 @@ inline constexpr range ranges[] = {
     {0x1129F, 0x112A8, kind::base}, // Lo
     {0x112AA, 0x112AF, kind::escaped}, // unassigned
     {0x112B0, 0x112DE, kind::base}, // Lo
-    {0x112DF, 0x112DF, kind::combining}, // Mn
-    {0x112E0, 0x112E2, kind::base}, // Mc
-    {0x112E3, 0x112EA, kind::combining}, // Mn
+    {0x112DF, 0x112EA, kind::combining}, // Mn, Mc
     {0x112EB, 0x112EF, kind::escaped}, // unassigned
     {0x112FA, 0x112FF, kind::escaped}, // unassigned
-    {0x11300, 0x11301, kind::combining}, // Mn
-    {0x11302, 0x11303, kind::base}, // Mc
+    {0x11300, 0x11303, kind::combining}, // Mn, Mc
     {0x11304, 0x11304, kind::escaped}, // unassigned
     {0x11305, 0x1130C, kind::base}, // Lo
     {0x1130D, 0x1130E, kind::escaped}, // unassigned
@@ -1315,91 +1217,62 @@ inline constexpr range ranges[] = {
     {0x11335, 0x11339, kind::base}, // Lo
     {0x1133A, 0x1133A, kind::escaped}, // unassigned
     {0x1133B, 0x1133C, kind::combining}, // Mn
-    {0x1133D, 0x1133F, kind::base}, // Lo, Mc
-    {0x11340, 0x11340, kind::combining}, // Mn
-    {0x11341, 0x11344, kind::base}, // Mc
+    {0x1133D, 0x1133D, kind::base}, // Lo
+    {0x1133E, 0x11344, kind::combining}, // Mc, Mn
     {0x11345, 0x11346, kind::escaped}, // unassigned
-    {0x11347, 0x11348, kind::base}, // Mc
+    {0x11347, 0x11348, kind::combining}, // Mc
     {0x11349, 0x1134A, kind::escaped}, // unassigned
-    {0x1134B, 0x1134D, kind::base}, // Mc
+    {0x1134B, 0x1134D, kind::combining}, // Mc
     {0x1134E, 0x1134F, kind::escaped}, // unassigned
     {0x11350, 0x11350, kind::base}, // Lo
     {0x11351, 0x11356, kind::escaped}, // unassigned
-    {0x11357, 0x11357, kind::base}, // Mc
+    {0x11357, 0x11357, kind::combining}, // Mc
     {0x11358, 0x1135C, kind::escaped}, // unassigned
-    {0x1135D, 0x11363, kind::base}, // Lo, Mc
+    {0x1135D, 0x11361, kind::base}, // Lo
+    {0x11362, 0x11363, kind::combining}, // Mc
     {0x11364, 0x11365, kind::escaped}, // unassigned
     {0x11366, 0x1136C, kind::combining}, // Mn
     {0x1136D, 0x1136F, kind::escaped}, // unassigned
     {0x11370, 0x11374, kind::combining}, // Mn
     {0x11375, 0x113FF, kind::escaped}, // unassigned
-    {0x11400, 0x11437, kind::base}, // Lo, Mc
-    {0x11438, 0x1143F, kind::combining}, // Mn
-    {0x11440, 0x11441, kind::base}, // Mc
-    {0x11442, 0x11444, kind::combining}, // Mn
-    {0x11445, 0x11445, kind::base}, // Mc
-    {0x11446, 0x11446, kind::combining}, // Mn
+    {0x11400, 0x11434, kind::base}, // Lo
+    {0x11435, 0x11446, kind::combining}, // Mc, Mn
     {0x11447, 0x1144A, kind::base}, // Lo
     {0x1145C, 0x1145C, kind::escaped}, // unassigned
     {0x1145E, 0x1145E, kind::combining}, // Mn
     {0x1145F, 0x11461, kind::base}, // Lo
     {0x11462, 0x1147F, kind::escaped}, // unassigned
-    {0x11480, 0x114B2, kind::base}, // Lo, Mc
-    {0x114B3, 0x114B8, kind::combining}, // Mn
-    {0x114B9, 0x114B9, kind::base}, // Mc
-    {0x114BA, 0x114BA, kind::combining}, // Mn
-    {0x114BB, 0x114BE, kind::base}, // Mc
-    {0x114BF, 0x114C0, kind::combining}, // Mn
-    {0x114C1, 0x114C1, kind::base}, // Mc
-    {0x114C2, 0x114C3, kind::combining}, // Mn
+    {0x11480, 0x114AF, kind::base}, // Lo
+    {0x114B0, 0x114C3, kind::combining}, // Mc, Mn
     {0x114C4, 0x114C5, kind::base}, // Lo
     {0x114C7, 0x114C7, kind::base}, // Lo
     {0x114C8, 0x114CF, kind::escaped}, // unassigned
     {0x114DA, 0x1157F, kind::escaped}, // unassigned
-    {0x11580, 0x115B1, kind::base}, // Lo, Mc
-    {0x115B2, 0x115B5, kind::combining}, // Mn
+    {0x11580, 0x115AE, kind::base}, // Lo
+    {0x115AF, 0x115B5, kind::combining}, // Mc, Mn
     {0x115B6, 0x115B7, kind::escaped}, // unassigned
-    {0x115B8, 0x115BB, kind::base}, // Mc
-    {0x115BC, 0x115BD, kind::combining}, // Mn
-    {0x115BE, 0x115BE, kind::base}, // Mc
-    {0x115BF, 0x115C0, kind::combining}, // Mn
+    {0x115B8, 0x115C0, kind::combining}, // Mc, Mn
     {0x115D8, 0x115DB, kind::base}, // Lo
     {0x115DC, 0x115DD, kind::combining}, // Mn
     {0x115DE, 0x115FF, kind::escaped}, // unassigned
-    {0x11600, 0x11632, kind::base}, // Lo, Mc
-    {0x11633, 0x1163A, kind::combining}, // Mn
-    {0x1163B, 0x1163C, kind::base}, // Mc
-    {0x1163D, 0x1163D, kind::combining}, // Mn
-    {0x1163E, 0x1163E, kind::base}, // Mc
-    {0x1163F, 0x11640, kind::combining}, // Mn
+    {0x11600, 0x1162F, kind::base}, // Lo
+    {0x11630, 0x11640, kind::combining}, // Mc, Mn
     {0x11644, 0x11644, kind::base}, // Lo
     {0x11645, 0x1164F, kind::escaped}, // unassigned
     {0x1165A, 0x1165F, kind::escaped}, // unassigned
     {0x1166D, 0x1167F, kind::escaped}, // unassigned
     {0x11680, 0x116AA, kind::base}, // Lo
-    {0x116AB, 0x116AB, kind::combining}, // Mn
-    {0x116AC, 0x116AC, kind::base}, // Mc
-    {0x116AD, 0x116AD, kind::combining}, // Mn
-    {0x116AE, 0x116AF, kind::base}, // Mc
-    {0x116B0, 0x116B5, kind::combining}, // Mn
-    {0x116B6, 0x116B6, kind::base}, // Mc
-    {0x116B7, 0x116B7, kind::combining}, // Mn
+    {0x116AB, 0x116B7, kind::combining}, // Mn, Mc
     {0x116B8, 0x116B8, kind::base}, // Lo
     {0x116B9, 0x116BF, kind::escaped}, // new in 14.0, unassigned
     {0x116CA, 0x116FF, kind::escaped}, // unassigned
     {0x11700, 0x1171A, kind::base}, // Lo
     {0x1171B, 0x1171C, kind::escaped}, // unassigned
-    {0x1171D, 0x1171F, kind::combining}, // Mn
-    {0x11720, 0x11721, kind::base}, // Mc
-    {0x11722, 0x11725, kind::combining}, // Mn
-    {0x11726, 0x11726, kind::base}, // Mc
-    {0x11727, 0x1172B, kind::combining}, // Mn
+    {0x1171D, 0x1172B, kind::combining}, // Mn, Mc
     {0x1172C, 0x1172F, kind::escaped}, // unassigned
     {0x11740, 0x117FF, kind::escaped}, // new in 14.0, unassigned
-    {0x11800, 0x1182E, kind::base}, // Lo, Mc
-    {0x1182F, 0x11837, kind::combining}, // Mn
-    {0x11838, 0x11838, kind::base}, // Mc
-    {0x11839, 0x1183A, kind::combining}, // Mn
+    {0x11800, 0x1182B, kind::base}, // Lo
+    {0x1182C, 0x1183A, kind::combining}, // Mc, Mn
     {0x1183C, 0x1189F, kind::escaped}, // unassigned
     {0x118A0, 0x118DF, kind::base}, // Lu, Ll
     {0x118F3, 0x118FE, kind::escaped}, // unassigned
@@ -1411,56 +1284,50 @@ inline constexpr range ranges[] = {
     {0x11914, 0x11914, kind::escaped}, // unassigned
     {0x11915, 0x11916, kind::base}, // Lo
     {0x11917, 0x11917, kind::escaped}, // unassigned
-    {0x11918, 0x11935, kind::base}, // Lo, Mc
+    {0x11918, 0x1192F, kind::base}, // Lo
+    {0x11930, 0x11935, kind::combining}, // Mc
     {0x11936, 0x11936, kind::escaped}, // unassigned
-    {0x11937, 0x11938, kind::base}, // Mc
+    {0x11937, 0x11938, kind::combining}, // Mc
     {0x11939, 0x1193A, kind::escaped}, // unassigned
-    {0x1193B, 0x1193C, kind::combining}, // Mn
-    {0x1193D, 0x1193D, kind::base}, // Mc
-    {0x1193E, 0x1193E, kind::combining}, // Mn
-    {0x1193F, 0x11942, kind::base}, // Lo, Mc
-    {0x11943, 0x11943, kind::combining}, // Mn
+    {0x1193B, 0x1193E, kind::combining}, // Mn, Mc
+    {0x1193F, 0x1193F, kind::base}, // Lo
+    {0x11940, 0x11940, kind::combining}, // Mc
+    {0x11941, 0x11941, kind::base}, // Lo
+    {0x11942, 0x11943, kind::combining}, // Mc, Mn
     {0x11947, 0x1194F, kind::escaped}, // unassigned
     {0x1195A, 0x1199F, kind::escaped}, // unassigned
     {0x119A0, 0x119A7, kind::base}, // Lo
     {0x119A8, 0x119A9, kind::escaped}, // unassigned
-    {0x119AA, 0x119D3, kind::base}, // Lo, Mc
-    {0x119D4, 0x119D7, kind::combining}, // Mn
+    {0x119AA, 0x119D0, kind::base}, // Lo
+    {0x119D1, 0x119D7, kind::combining}, // Mc, Mn
     {0x119D8, 0x119D9, kind::escaped}, // unassigned
-    {0x119DA, 0x119DB, kind::combining}, // Mn
-    {0x119DC, 0x119DF, kind::base}, // Mc
-    {0x119E0, 0x119E0, kind::combining}, // Mn
+    {0x119DA, 0x119E0, kind::combining}, // Mn, Mc
     {0x119E1, 0x119E1, kind::base}, // Lo
-    {0x119E3, 0x119E4, kind::base}, // Lo, Mc
+    {0x119E3, 0x119E3, kind::base}, // Lo
+    {0x119E4, 0x119E4, kind::combining}, // Mc
     {0x119E5, 0x119FF, kind::escaped}, // unassigned
     {0x11A00, 0x11A00, kind::base}, // Lo
     {0x11A01, 0x11A0A, kind::combining}, // Mn
     {0x11A0B, 0x11A32, kind::base}, // Lo
-    {0x11A33, 0x11A38, kind::combining}, // Mn
-    {0x11A39, 0x11A3A, kind::base}, // Mc, Lo
+    {0x11A33, 0x11A39, kind::combining}, // Mn, Mc
+    {0x11A3A, 0x11A3A, kind::base}, // Lo
     {0x11A3B, 0x11A3E, kind::combining}, // Mn
     {0x11A47, 0x11A47, kind::combining}, // Mn
     {0x11A48, 0x11A4F, kind::escaped}, // unassigned
     {0x11A50, 0x11A50, kind::base}, // Lo
-    {0x11A51, 0x11A56, kind::combining}, // Mn
-    {0x11A57, 0x11A58, kind::base}, // Mc
-    {0x11A59, 0x11A5B, kind::combining}, // Mn
+    {0x11A51, 0x11A5B, kind::combining}, // Mn, Mc
     {0x11A5C, 0x11A89, kind::base}, // Lo
-    {0x11A8A, 0x11A96, kind::combining}, // Mn
-    {0x11A97, 0x11A97, kind::base}, // Mc
-    {0x11A98, 0x11A99, kind::combining}, // Mn
+    {0x11A8A, 0x11A99, kind::combining}, // Mn, Mc
     {0x11A9D, 0x11A9D, kind::base}, // Lo
     {0x11AA3, 0x11ABF, kind::escaped}, // unassigned, new in 14.0
     {0x11AC0, 0x11AF8, kind::base}, // Lo
     {0x11AF9, 0x11BFF, kind::escaped}, // unassigned, new in 15.0
     {0x11C00, 0x11C08, kind::base}, // Lo
     {0x11C09, 0x11C09, kind::escaped}, // unassigned
-    {0x11C0A, 0x11C2F, kind::base}, // Lo, Mc
-    {0x11C30, 0x11C36, kind::combining}, // Mn
+    {0x11C0A, 0x11C2E, kind::base}, // Lo
+    {0x11C2F, 0x11C36, kind::combining}, // Mc, Mn
     {0x11C37, 0x11C37, kind::escaped}, // unassigned
-    {0x11C38, 0x11C3D, kind::combining}, // Mn
-    {0x11C3E, 0x11C3E, kind::base}, // Mc
-    {0x11C3F, 0x11C3F, kind::combining}, // Mn
+    {0x11C38, 0x11C3F, kind::combining}, // Mn, Mc
     {0x11C40, 0x11C40, kind::base}, // Lo
     {0x11C46, 0x11C4F, kind::escaped}, // unassigned
     {0x11C6D, 0x11C6F, kind::escaped}, // unassigned
@@ -1468,12 +1335,7 @@ inline constexpr range ranges[] = {
     {0x11C90, 0x11C91, kind::escaped}, // unassigned
     {0x11C92, 0x11CA7, kind::combining}, // Mn
     {0x11CA8, 0x11CA8, kind::escaped}, // unassigned
-    {0x11CA9, 0x11CA9, kind::base}, // Mc
-    {0x11CAA, 0x11CB0, kind::combining}, // Mn
-    {0x11CB1, 0x11CB1, kind::base}, // Mc
-    {0x11CB2, 0x11CB3, kind::combining}, // Mn
-    {0x11CB4, 0x11CB4, kind::base}, // Mc
-    {0x11CB5, 0x11CB6, kind::combining}, // Mn
+    {0x11CA9, 0x11CB6, kind::combining}, // Mc, Mn
     {0x11CB7, 0x11CFF, kind::escaped}, // unassigned
     {0x11D00, 0x11D06, kind::base}, // Lo
     {0x11D07, 0x11D07, kind::escaped}, // unassigned
@@ -1495,20 +1357,17 @@ inline constexpr range ranges[] = {
     {0x11D66, 0x11D66, kind::escaped}, // unassigned
     {0x11D67, 0x11D68, kind::base}, // Lo
     {0x11D69, 0x11D69, kind::escaped}, // unassigned
-    {0x11D6A, 0x11D8E, kind::base}, // Lo, Mc
+    {0x11D6A, 0x11D89, kind::base}, // Lo
+    {0x11D8A, 0x11D8E, kind::combining}, // Mc
     {0x11D8F, 0x11D8F, kind::escaped}, // unassigned
     {0x11D90, 0x11D91, kind::combining}, // Mn
     {0x11D92, 0x11D92, kind::escaped}, // unassigned
-    {0x11D93, 0x11D94, kind::base}, // Mc
-    {0x11D95, 0x11D95, kind::combining}, // Mn
-    {0x11D96, 0x11D96, kind::base}, // Mc
-    {0x11D97, 0x11D97, kind::combining}, // Mn
+    {0x11D93, 0x11D97, kind::combining}, // Mc, Mn
     {0x11D98, 0x11D98, kind::base}, // Lo
     {0x11D99, 0x11D9F, kind::escaped}, // unassigned
     {0x11DAA, 0x11EDF, kind::escaped}, // unassigned
     {0x11EE0, 0x11EF2, kind::base}, // Lo
-    {0x11EF3, 0x11EF4, kind::combining}, // Mn
-    {0x11EF5, 0x11EF6, kind::base}, // Mc
+    {0x11EF3, 0x11EF6, kind::combining}, // Mn, Mc
     {0x11EF9, 0x11FAF, kind::escaped}, // unassigned, new in 15.0
     {0x11FB0, 0x11FB0, kind::base}, // Lo
     {0x11FB1, 0x11FBF, kind::escaped}, // unassigned
@@ -1547,7 +1406,8 @@ inline constexpr range ranges[] = {
     {0x16F00, 0x16F4A, kind::base}, // Lo
     {0x16F4B, 0x16F4E, kind::escaped}, // unassigned
     {0x16F4F, 0x16F4F, kind::combining}, // Mn
-    {0x16F50, 0x16F87, kind::base}, // Lo, Mc
+    {0x16F50, 0x16F50, kind::base}, // Lo
+    {0x16F51, 0x16F87, kind::combining}, // Mc
     {0x16F88, 0x16F8E, kind::escaped}, // unassigned
     {0x16F8F, 0x16F92, kind::combining}, // Mn
     {0x16F93, 0x16F9F, kind::base}, // Lm
@@ -1556,7 +1416,7 @@ inline constexpr range ranges[] = {
     {0x16FE3, 0x16FE3, kind::base}, // Lm
     {0x16FE4, 0x16FE4, kind::combining}, // Mn
     {0x16FE5, 0x16FEF, kind::escaped}, // unassigned
-    {0x16FF0, 0x16FF1, kind::base}, // Mc
+    {0x16FF0, 0x16FF1, kind::combining}, // Mc
     {0x16FF2, 0x16FFF, kind::escaped}, // unassigned
     {0x17000, 0x187F7, kind::base}, // Lo
     {0x187F8, 0x187FF, kind::escaped}, // unassigned
@@ -1585,9 +1445,9 @@ inline constexpr range ranges[] = {
     {0x1BCA0, 0x1CFFF, kind::escaped}, // default-ignorable, unassigned, new in 14.0
     {0x1D0F6, 0x1D0FF, kind::escaped}, // unassigned
     {0x1D127, 0x1D128, kind::escaped}, // unassigned
-    {0x1D165, 0x1D166, kind::base}, // Mc
+    {0x1D165, 0x1D166, kind::combining}, // Mc
     {0x1D167, 0x1D169, kind::escaped}, // overlay mark
-    {0x1D16D, 0x1D172, kind::base}, // Mc
+    {0x1D16D, 0x1D172, kind::combining}, // Mc
     {0x1D173, 0x1D17A, kind::escaped}, // default-ignorable
     {0x1D17B, 0x1D182, kind::combining}, // Mn
     {0x1D185, 0x1D18B, kind::combining}, // Mn
@@ -1770,6 +1630,30 @@ inline constexpr range ranges[] = {
     {0x1F249, 0x1F24F, kind::escaped}, // unassigned
     {0x1F252, 0x1F25F, kind::escaped}, // unassigned
     {0x1F266, 0x1F2FF, kind::escaped}, // unassigned
+    {0x1F385, 0x1F385, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F3C2, 0x1F3C4, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F3C7, 0x1F3C7, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F3CA, 0x1F3CC, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F3FB, 0x1F3FF, kind::emoji_modifier}, // Emoji_Modifier
+    {0x1F442, 0x1F443, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F446, 0x1F450, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F466, 0x1F478, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F47C, 0x1F47C, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F481, 0x1F483, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F485, 0x1F487, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F48F, 0x1F48F, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F491, 0x1F491, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F4AA, 0x1F4AA, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F574, 0x1F575, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F57A, 0x1F57A, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F590, 0x1F590, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F595, 0x1F596, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F645, 0x1F647, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F64B, 0x1F64F, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F6A3, 0x1F6A3, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F6B4, 0x1F6B6, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F6C0, 0x1F6C0, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F6CC, 0x1F6CC, kind::modifier_base}, // Emoji_Modifier_Base
     {0x1F6D8, 0x1F6DF, kind::escaped}, // unassigned, new in 15.0, new in 14.0
     {0x1F6ED, 0x1F6EF, kind::escaped}, // unassigned
     {0x1F6FD, 0x1F6FF, kind::escaped}, // unassigned
@@ -1782,8 +1666,20 @@ inline constexpr range ranges[] = {
     {0x1F888, 0x1F88F, kind::escaped}, // unassigned
     {0x1F8AE, 0x1F8AF, kind::escaped}, // unassigned
     {0x1F8B2, 0x1F8FF, kind::escaped}, // unassigned
+    {0x1F90C, 0x1F90C, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F90F, 0x1F90F, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F918, 0x1F91F, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F926, 0x1F926, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F930, 0x1F939, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F93C, 0x1F93E, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F977, 0x1F977, kind::modifier_base}, // Emoji_Modifier_Base
     {0x1F979, 0x1F979, kind::escaped}, // new in 14.0
+    {0x1F9B5, 0x1F9B6, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F9B8, 0x1F9B9, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F9BB, 0x1F9BB, kind::modifier_base}, // Emoji_Modifier_Base
     {0x1F9CC, 0x1F9CC, kind::escaped}, // new in 14.0
+    {0x1F9CD, 0x1F9CF, kind::modifier_base}, // Emoji_Modifier_Base
+    {0x1F9D1, 0x1F9DD, kind::modifier_base}, // Emoji_Modifier_Base
     {0x1FA54, 0x1FA5F, kind::escaped}, // unassigned
     {0x1FA6E, 0x1FA6F, kind::escaped}, // unassigned
     {0x1FA75, 0x1FA77, kind::escaped}, // new in 15.0

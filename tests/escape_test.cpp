@@ -10,6 +10,7 @@
 #include "pieces.hpp"
 #include "process.hpp"
 #include "reference/safe_form.hpp"
+#include "report_cases.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +22,7 @@
 #include <vector>
 
 using tarvix_test::escape_in_pieces;
+using tarvix_test::repeat;
 
 namespace {
 
@@ -142,6 +144,30 @@ TEST(Escape, SafeFormWhateverThePieces)
         {"a mark after an escaped character", "a\u200b\u0301", "a" + x("\u200b\u0301")},
         {"a mark after a spacing mark", "\u0932\u094b\u0917\u094b\u0902",
          "\u0932\u094b\u0917\u094b\u0902"},
+        // Spacing marks join what the other marks join: some terminals draw
+        // them into the cell before, whatever it holds.
+        {"spacing marks after a digit, a dot and a bar", "1.2\u0903\u0903 END 1.\u0bbe3 |\u0903",
+         "1.2" + x("\u0903\u0903") + " END 1." + x("\u0bbe") + "3 |" + x("\u0903")},
+        {"spacing marks first and after a space", "\u0903a \u0bbe",
+         x("\u0903") + "a " + x("\u0bbe")},
+        {"spacing marks on letters", "\u0915\u093e \u0ba4\u0bbe", "\u0915\u093e \u0ba4\u0bbe"},
+        // Two marks on a letter at the most: terminals drop the rest.
+        {"thirty accents on a letter", "a" + repeat("\u0301", 30),
+         "a\u0301\u0301" + x(repeat("\u0301", 28))},
+        {"two marks, then a third, then a letter's",
+         "e\u0323\u0302\u0301 a\u0301\u0903\u0301b\u0301",
+         "e\u0323\u0302" + x("\u0301") + " a\u0301\u0903" + x("\u0301") + "b\u0301"},
+        {"marks after jamo", "\u1100\u1161\u0301\u0301\u0301",
+         "\u1100\u1161\u0301\u0301" + x("\u0301")},
+        // A skin tone joins only what takes one.
+        {"skin tones on what takes one", "\U0001F44D\U0001F3FD \u261D\U0001F3FB",
+         "\U0001F44D\U0001F3FD \u261D\U0001F3FB"},
+        {"skin tones elsewhere", "|\U0001F3FB a\U0001F3FF \U0001F3FB\U0001F600\U0001F3FB",
+         "|" + x("\U0001F3FB") + " a" + x("\U0001F3FF") + " " + x("\U0001F3FB") + "\U0001F600" +
+             x("\U0001F3FB")},
+        {"a second skin tone", "\U0001F44D\U0001F3FD\U0001F3FD",
+         "\U0001F44D\U0001F3FD" + x("\U0001F3FD")},
+        {"a skin tone after a newer emoji", "\U0001FAF1\U0001F3FB", x("\U0001FAF1\U0001F3FB")},
         {"a mark after a newer letter", "\U00011F04\u0301", x("\U00011F04\u0301")},
         // Hangul vowel and final jamo join a jamo, and nothing else.
         {"conjoining jamo", "\u1100\u1161\u11a8 \ua960\ud7b0\ud7cb",
@@ -169,6 +195,25 @@ TEST(Escape, SafeFormWhateverThePieces)
         {"a letter with an overlay mark before x1b", "e\u0338x1b", "e" + x("\u0338") + "x1b"},
         {"glyphs one after another", "\u2e0c\u2e1c\u244ax7f", "\u2e0c\u2e1c" + x("\u244a") + "x7f"},
         {"a glyph, x1, then a cut-off sequence", "\u29f7x1\xe2\x80", "\u29f7x1" + x("\xe2\x80")},
+        // Digits and letters of other scripts look like hex digits: after
+        // the x, a character that is not ASCII counts as one.
+        {"a look-alike digit after x1", "v1.0\U0001D20Fx1\u0441",
+         "v1.0" + x("\U0001D20F") + "x1\u0441"},
+        {"look-alikes after x, and mathematical digits",
+         "1.0.2\u2e0cx\u04352\u2e0cx\U0001D7FE0\u2e0cx\U0001D7CEb.3",
+         "1.0.2" + x("\u2e0c") + "x\u04352" + x("\u2e0c") + "x\U0001D7FE0" + x("\u2e0c") +
+             "x\U0001D7CEb.3"},
+        {"every hex digit after x", "\u2e0cx09\u2e0cxaf\u2e0cxAF\u2e0cx9b",
+         x("\u2e0c") + "x09" + x("\u2e0c") + "xaf" + x("\u2e0c") + "xAF" + x("\u2e0c") + "x9b"},
+        {"what is neither after x", "\u2e0cx\u0430g \u2e0cxG\u0430 \u2e0cx\u0430 \u2e0cx\u0430",
+         "\u2e0cx\u0430g \u2e0cxG\u0430 \u2e0cx\u0430 \u2e0cx\u0430"},
+        {"ill-formed bytes after x", "\u2e0cx\xff\xfe", "\u2e0cx" + x("\xff\xfe")},
+        {"the letter after x is itself before x and two", "\u2e0cx\u0430x1b",
+         "\u2e0cx" + x("\u0430") + "x1b"},
+        {"the letter after x and the letter after it", "\u00e9x\u00e9\u00e9x\u00e9\u00e9",
+         x("\u00e9") + "x\u00e9" + x("\u00e9") + "x\u00e9\u00e9"},
+        {"a mark before x and two letters", "e\u0301x\u0430\u0430",
+         "e" + x("\u0301") + "x\u0430\u0430"},
         // Honest texts in every script stay as they are.
         {"honest texts",
          "Cre\u0300me \u0391\u03b8\u03ae\u03bd\u03b1 \u0939\u093f\u0928\u094d\u0926\u0940 "
@@ -288,7 +333,7 @@ TEST(Escape, UnicodeTableSpotRows)
         {0x0378, kind::escaped, "unassigned"},
         {0x0870, kind::escaped, "ARABIC LETTER ALEF WITH ATTACHED FATHA, Lo of 14.0"},
         {0x08BE, kind::base, "ARABIC LETTER PEH WITH SMALL V, Lo of 13.0"},
-        {0x0903, kind::base, "DEVANAGARI SIGN VISARGA, Mc"},
+        {0x0903, kind::combining, "DEVANAGARI SIGN VISARGA, Mc"},
         {0x1100, kind::jamo, "HANGUL CHOSEONG KIYEOK"},
         {0x115F, kind::escaped, "HANGUL CHOSEONG FILLER, default-ignorable"},
         {0x1160, kind::escaped, "HANGUL JUNGSEONG FILLER, default-ignorable"},
@@ -299,6 +344,7 @@ TEST(Escape, UnicodeTableSpotRows)
         {0x20D2, kind::escaped, "COMBINING LONG VERTICAL LINE OVERLAY, class 1"},
         {0x20DD, kind::combining, "COMBINING ENCLOSING CIRCLE, Me"},
         {0x2216, kind::escaped, "SET MINUS, looks like a backslash"},
+        {0x261D, kind::modifier_base, "WHITE UP POINTING INDEX, Emoji_Modifier_Base"},
         {0x29F7, kind::other, "REVERSE SOLIDUS WITH HORIZONTAL STROKE, Sm, listed nowhere"},
         {0x4E00, kind::base, "CJK UNIFIED IDEOGRAPH-4E00, Lo"},
         {0xA960, kind::jamo, "HANGUL CHOSEONG TIKEUT-MIEUM"},
@@ -308,6 +354,11 @@ TEST(Escape, UnicodeTableSpotRows)
         {0xFEFF, kind::escaped, "ZERO WIDTH NO-BREAK SPACE, Cf"},
         {0xFFFD, kind::other, "REPLACEMENT CHARACTER, So"},
         {0xFFFE, kind::escaped, "noncharacter"},
+        {0x1F3FA, kind::other, "AMPHORA, So"},
+        {0x1F3FB, kind::emoji_modifier, "EMOJI MODIFIER FITZPATRICK TYPE-1-2, Emoji_Modifier"},
+        {0x1F3FF, kind::emoji_modifier, "EMOJI MODIFIER FITZPATRICK TYPE-6, Emoji_Modifier"},
+        {0x1F400, kind::other, "RAT, So"},
+        {0x1F44D, kind::modifier_base, "THUMBS UP SIGN, Emoji_Modifier_Base"},
         {0x1F600, kind::other, "GRINNING FACE, So of 6.1"},
         {0x1FAD6, kind::other, "TEAPOT, So of 13.0"},
         {0x1FAD7, kind::escaped, "POURING LIQUID, So of 14.0"},

@@ -25,6 +25,15 @@ inline std::string filler(size_t n)
     return std::string(n, 'x');
 }
 
+// `s`, `n` times over.
+inline std::string repeat(const std::string& s, int n)
+{
+    std::string out;
+    while (n-- > 0)
+        out += s;
+    return out;
+}
+
 inline const std::vector<ReportCase> report_cases = {
     {"TextAfterLetters", "abc@(#)def\nghi", "\tdef\n"},
     {"NoMarker", "just some bytes (#) @ ( # )\n", ""},

@@ -116,6 +116,19 @@ TEST(Terminal, TextsInSafeForm)
          "\tv1.0\\xe2\\xa7\\xb7x1b\n"},
         {"overlay marks", "x@(#)v1.2 m\u0336\u0336 1.3\n", "\tv1.2 m\u0336\u0336 1.3\n",
          "\tv1.2 m\\xcc\\xb6\\xcc\\xb6 1.3\n"},
+        // A look-alike digit after the x fakes an escape as an ASCII one
+        // does; spacing marks and skin tones draw into the cell before in
+        // some terminals, whatever it holds; marks past two on a letter
+        // vanish.
+        {"a glyph before x, 1 and a Cyrillic es", "x@(#)v1.0\U0001D20Fx1\u0441\n",
+         "\tv1.0\U0001D20Fx1\u0441\n", "\tv1.0\\xf0\\x9d\\x88\\x8fx1\u0441\n"},
+        {"spacing marks after a digit", "x@(#)1.2" + repeat("\u0903", 12) + " END\n",
+         "\t1.2" + repeat("\u0903", 12) + " END\n",
+         "\t1.2" + repeat("\\xe0\\xa4\\x83", 12) + " END\n"},
+        {"a skin tone on a bar", "x@(#)1 |\U0001F3FB 2\n", "\t1 |\U0001F3FB 2\n",
+         "\t1 |\\xf0\\x9f\\x8f\\xbb 2\n"},
+        {"thirty accents on a letter", "x@(#)a" + repeat("\u0301", 30) + "\n",
+         "\ta" + repeat("\u0301", 30) + "\n", "\ta\u0301\u0301" + repeat("\\xcc\\x81", 28) + "\n"},
         {"a sequence cut off by the end", "@(#)ok\xe4\xb8", "\tok\xe4\xb8", "\tok\\xe4\\xb8"},
         // Characters split between two reads, whole or escaped whole.
         {"split across 1024-byte blocks", filler(1019) + "@(#)\xc3\xa9\n", "\t\xc3\xa9\n",
@@ -139,6 +152,18 @@ TEST(Terminal, TextsInSafeForm)
          "\t\u29f7x1b\n", "\t\\xe2\\xa7\\xb7x1b\n"},
         {"a glyph and x1b split across large blocks", filler(file_block - 8) + "@(#)\u29f7x1b\n",
          "\t\u29f7x1b\n", "\t\\xe2\\xa7\\xb7x1b\n"},
+        {"a glyph, x and 1, then a Cyrillic es in the next 1024-byte block",
+         filler(1014) + "@(#)\U0001D20Fx1\u0441\n", "\t\U0001D20Fx1\u0441\n",
+         "\t\\xf0\\x9d\\x88\\x8fx1\u0441\n"},
+        {"a glyph, x and 1, then a Cyrillic es in the next large block",
+         filler(file_block - 10) + "@(#)\U0001D20Fx1\u0441\n", "\t\U0001D20Fx1\u0441\n",
+         "\t\\xf0\\x9d\\x88\\x8fx1\u0441\n"},
+        {"a third mark at the start of the next 1024-byte block",
+         filler(1015) + "@(#)a\u0301\u0301\u0301\n", "\ta\u0301\u0301\u0301\n",
+         "\ta\u0301\u0301\\xcc\\x81\n"},
+        {"a third mark at the start of the next large block",
+         filler(file_block - 9) + "@(#)a\u0301\u0301\u0301\n", "\ta\u0301\u0301\u0301\n",
+         "\ta\u0301\u0301\\xcc\\x81\n"},
     };
     const TempDir dir;
     for (const auto& c : cases) {
@@ -230,6 +255,10 @@ TEST(Terminal, NamesInSafeForm)
                              : "v\t1\u2216x41\U00040000\u29f7x1b",
          target_is_windows() ? "v1\\xe2\\x88\\x96x41\\xf1\\x80\\x80\\x80\\xe2\\xa7\\xb7x1b.exe"
                              : "v\\x091\\xe2\\x88\\x96x41\\xf1\\x80\\x80\\x80\\xe2\\xa7\\xb7x1b"},
+        // A look-alike digit after the x, a skin tone on a letter, a third
+        // mark, a spacing mark after a digit.
+        {"\u2e0cx0\u0430\U0001F3FB a\u0301\u0301\u0301 1\u0903",
+         "\\xe2\\xb8\\x8cx0\u0430\\xf0\\x9f\\x8f\\xbb a\u0301\u0301\\xcc\\x81 1\\xe0\\xa4\\x83"},
     };
     for (const auto& [odd, shown] : names) {
         SCOPED_TRACE(shown);

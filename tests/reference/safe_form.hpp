@@ -57,14 +57,24 @@ inline tarvix::unicode::kind kind_of(char32_t c)
     return tarvix::unicode::kind::other;
 }
 
-// Whether `text` holds "x" or "X" and two hex digits at `at`.
+// Whether `text` holds, at `at`, "x" or "X" and then two characters that
+// each are an ASCII hex digit or a well-formed character that is not ASCII.
 inline bool escape_like_at(const std::string& text, std::size_t at)
 {
-    auto hex = [&](std::size_t k) {
-        const char b = k < text.size() ? text[k] : '\0';
-        return (b >= '0' && b <= '9') || (b >= 'a' && b <= 'f') || (b >= 'A' && b <= 'F');
-    };
-    return at < text.size() && (text[at] == 'x' || text[at] == 'X') && hex(at + 1) && hex(at + 2);
+    if (at >= text.size() || (text[at] != 'x' && text[at] != 'X'))
+        return false;
+    std::size_t next = at + 1;
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t length = next < text.size() ? well_formed_at(text, next) : 0;
+        if (length == 0)
+            return false;
+        const char b = text[next];
+        const bool hex = (b >= '0' && b <= '9') || (b >= 'a' && b <= 'f') || (b >= 'A' && b <= 'F');
+        if (length == 1 && !hex)
+            return false;
+        next += length;
+    }
+    return true;
 }
 
 // `text`, whole, in its safe form: a text of the input, whose first tab
@@ -79,13 +89,16 @@ inline std::string safe_form(const std::string& text, bool keep_backslash = fals
     // The character before, if it was shown; and whether a tab came yet.
     bool shown_before = false, had_tab = false;
     char32_t before = 0;
+    // The marks shown in a row right before, since a letter.
+    int marks_before = 0;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = well_formed_at(text, at);
         bool shown = false;
         if (length > 0) {
             const char32_t c = code_point(text, at, length);
             const kind k = kind_of(c);
-            // After a letter (base or jamo) or a mark, a mark is shown.
+            // After a letter (base or jamo) or a mark, a mark is shown:
+            // two on one letter at the most.
             auto joins_marks = [](kind b) {
                 return b == kind::base || b == kind::jamo || b == kind::trailing_jamo ||
                        b == kind::combining;
@@ -95,10 +108,12 @@ inline std::string safe_form(const std::string& text, bool keep_backslash = fals
             else if (c == '\\')
                 shown = keep_backslash;
             else if (k == kind::combining)
-                shown = shown_before && joins_marks(kind_of(before));
+                shown = shown_before && joins_marks(kind_of(before)) && marks_before < 2;
             else if (k == kind::trailing_jamo)
                 shown = shown_before &&
                         (kind_of(before) == kind::jamo || kind_of(before) == kind::trailing_jamo);
+            else if (k == kind::emoji_modifier)
+                shown = shown_before && kind_of(before) == kind::modifier_base;
             else
                 shown = k != kind::escaped;
             // Nothing but ASCII may stand before what reads as an escape.
@@ -106,6 +121,7 @@ inline std::string safe_form(const std::string& text, bool keep_backslash = fals
                 shown = false;
             had_tab = had_tab || c == '\t';
             before = c;
+            marks_before = shown && k == kind::combining ? marks_before + 1 : 0;
         }
         shown_before = shown;
         for (std::size_t k = 0; k < (length ? length : 1); ++k, ++at) {
