@@ -189,8 +189,8 @@ notice_names() {
 # What the Linux release archive built in $1 holds, below its top folder.
 release_names() {
   {
-    printf '%s\n' LICENSE README.md THIRD-PARTY bin/ bin/tarvix licenses/ share/ share/man/ \
-      share/man/man1/ share/man/man1/tarvix.1
+    printf '%s\n' LICENSE README.md SECURITY.md THIRD-PARTY bin/ bin/tarvix licenses/ share/ \
+      share/man/ share/man/man1/ share/man/man1/tarvix.1
     notice_names "$1" | sed 's#^#licenses/#'
   } | sort
 }
@@ -394,10 +394,14 @@ check_rpm_files() {
   licences=$( (printf '%s\n' LICENSE THIRD-PARTY && notice_names "$dir") | LC_ALL=C sort |
     sed 's#^#/usr/share/licenses/tarvix/#')
   printf '%s\n' /usr/bin/tarvix /usr/share/doc/tarvix /usr/share/doc/tarvix/README.md \
-    /usr/share/licenses/tarvix $licences /usr/share/man/man1/tarvix.1.gz |
+    /usr/share/doc/tarvix/SECURITY.md /usr/share/licenses/tarvix $licences \
+    /usr/share/man/man1/tarvix.1.gz |
     diff - <(rpm -qpl "$rpm") || { echo "$rpm holds other files"; exit 1; }
   printf '%s\n' $licences | diff - <(rpm -qpL "$rpm") || { echo "$rpm marks other licence files"; exit 1; }
-  rpm -qpd "$rpm" | grep -x /usr/share/doc/tarvix/README.md >/dev/null || { echo "$rpm: README.md is not %doc"; exit 1; }
+  local doc
+  for doc in README.md SECURITY.md; do
+    rpm -qpd "$rpm" | grep -x "/usr/share/doc/tarvix/$doc" >/dev/null || { echo "$rpm: $doc is not %doc"; exit 1; }
+  done
   local requires
   requires=$(rpm -qp --requires "$rpm" | grep -v '^rpmlib(' || true)
   [ -z "$requires" ] || { echo "$rpm requires more than rpm itself: $requires"; exit 1; }

@@ -11,9 +11,10 @@
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The tarvix developers")
-# Who answers for the packages: one place, for every package and the changelog.
-set(TARVIX_MAINTAINER "The tarvix developers <tarvix-maintainers@tarvix.invalid>"
-  CACHE STRING "Maintainer named in the packages")
+# Who answers for the packages: one place, for every package, the changelog
+# and the address SECURITY.md gives for reports.
+set(tarvix_default_maintainer "The tarvix developers <tarvix-maintainers@tarvix.invalid>")
+set(TARVIX_MAINTAINER "${tarvix_default_maintainer}" CACHE STRING "Maintainer named in the packages")
 set(CPACK_PACKAGE_CONTACT "${TARVIX_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "list the identification texts in a file")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -36,6 +37,22 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/DebMemberMode
 include(packaging/UserReadme.cmake)
 tarvix_user_readme()
 set(tarvix_user_readme ${CMAKE_CURRENT_BINARY_DIR}/packaging/README.md)
+
+# SECURITY.md, which every package ships beside the README, with the address
+# to report to that this build was given in place of the source's default.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/SECURITY.md)
+file(READ SECURITY.md tarvix_security)
+string(FIND "${tarvix_security}" "\n    ${tarvix_default_maintainer}\n" tarvix_at)
+if(tarvix_at EQUAL -1)
+  message(FATAL_ERROR "SECURITY.md no longer gives the default maintainer, "
+    "\"${tarvix_default_maintainer}\", on a line of its own: the packages could not put "
+    "TARVIX_MAINTAINER in its place")
+endif()
+string(REPLACE "\n    ${tarvix_default_maintainer}\n" "\n    ${TARVIX_MAINTAINER}\n" tarvix_security
+  "${tarvix_security}")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/packaging/SECURITY.md.new "${tarvix_security}")
+configure_file(${CMAKE_CURRENT_BINARY_DIR}/packaging/SECURITY.md.new packaging/SECURITY.md COPYONLY)
+set(tarvix_security ${CMAKE_CURRENT_BINARY_DIR}/packaging/SECURITY.md)
 
 # Compresses `file` of the build folder, as packages keep manual pages and
 # changelogs: gzip -9, with no name or time, so that the bytes depend on the
@@ -72,12 +89,14 @@ if(NOT TARVIX_STATIC AND NOT WIN32)
   configure_file(packaging/copyright.in packaging/copyright @ONLY)
   tarvix_gzip(man/tarvix.1 tarvix_man_gz)
   tarvix_gzip(packaging/README.md tarvix_readme_gz)
+  tarvix_gzip(packaging/SECURITY.md tarvix_security_gz)
   add_custom_target(packaged_docs ALL
-    DEPENDS ${tarvix_man_gz} ${tarvix_changelog_gz} ${tarvix_readme_gz})
+    DEPENDS ${tarvix_man_gz} ${tarvix_changelog_gz} ${tarvix_readme_gz} ${tarvix_security_gz})
   install(FILES ${tarvix_man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
           COMPONENT packaged_docs EXCLUDE_FROM_ALL)
   install(FILES ${tarvix_changelog_gz} ${CMAKE_CURRENT_BINARY_DIR}/packaging/copyright
-          ${tarvix_readme_gz} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME}
+          ${tarvix_readme_gz} ${tarvix_security_gz}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME}
           COMPONENT packaged_docs EXCLUDE_FROM_ALL)
   install(FILES packaging/lintian-overrides RENAME ${PROJECT_NAME}
           DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
@@ -131,7 +150,8 @@ else()
   configure_file(LICENSES/Unicode-DFS-2015.txt packaging/licenses/Unicode-DFS-2015 COPYONLY)
   list(APPEND tarvix_notices ${CMAKE_CURRENT_BINARY_DIR}/packaging/licenses/Unicode-DFS-2015)
   set(CPACK_TARVIX_MISSING_NOTICES "${tarvix_missing_notices}")
-  install(FILES ${tarvix_user_readme} LICENSE ${CMAKE_CURRENT_BINARY_DIR}/packaging/THIRD-PARTY
+  install(FILES ${tarvix_user_readme} ${tarvix_security} LICENSE
+          ${CMAKE_CURRENT_BINARY_DIR}/packaging/THIRD-PARTY
           DESTINATION . COMPONENT release_docs EXCLUDE_FROM_ALL)
   install(FILES ${tarvix_notices} DESTINATION licenses COMPONENT release_docs EXCLUDE_FROM_ALL)
 

@@ -23,8 +23,8 @@ set(tarvix_rpm_licenses ${CMAKE_INSTALL_DATADIR}/licenses/${PROJECT_NAME})
 set(tarvix_rpm_docs ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
 install(FILES LICENSE ${CMAKE_CURRENT_BINARY_DIR}/packaging/THIRD-PARTY ${tarvix_notices}
         DESTINATION ${tarvix_rpm_licenses} COMPONENT rpm_docs EXCLUDE_FROM_ALL)
-install(FILES ${tarvix_user_readme} DESTINATION ${tarvix_rpm_docs} COMPONENT rpm_docs
-        EXCLUDE_FROM_ALL)
+install(FILES ${tarvix_user_readme} ${tarvix_security} DESTINATION ${tarvix_rpm_docs}
+        COMPONENT rpm_docs EXCLUDE_FROM_ALL)
 # The manual page compressed, as RPM distributions keep them.
 tarvix_gzip(man/tarvix.1 tarvix_rpm_man)
 add_custom_target(rpm_docs ALL DEPENDS ${tarvix_rpm_man})
@@ -35,7 +35,8 @@ foreach(file LICENSE THIRD-PARTY ${tarvix_notices})
   get_filename_component(file "${file}" NAME)
   list(APPEND tarvix_rpm_files "%license /usr/${tarvix_rpm_licenses}/${file}")
 endforeach()
-list(APPEND tarvix_rpm_files "%doc /usr/${tarvix_rpm_docs}/README.md")
+list(APPEND tarvix_rpm_files "%doc /usr/${tarvix_rpm_docs}/README.md"
+  "%doc /usr/${tarvix_rpm_docs}/SECURITY.md")
 
 # Its changelog entry: the version, dated from the source like the rest.
 tarvix_source_time(tarvix_rpm_changelog_date "%a %b %d %Y")

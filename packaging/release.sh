@@ -3,6 +3,9 @@
 # Makes the whole release of the commit checked out, into the folder OUT
 # (new, or empty):
 #   packaging/release.sh OUT
+#   TARVIX_SIGNING_KEY=FINGERPRINT packaging/release.sh OUT   the same, signed
+#   packaging/release.sh --from tarvix-VERSION.tar.gz OUT     rebuilt from
+#       that source archive, in the source it unpacks to (verify-release.sh)
 # - tarvix-VERSION.tar.gz: the source, as `git archive` writes it; every
 #   other file is built from it, not from the checkout
 # - tarvix_VERSION_ARCH.deb: the Debian package for this machine
@@ -14,29 +17,57 @@
 # - tarvix-VERSION-windows-x86_64.zip: tarvix.exe, built by mingw-w64
 # - NAME.spdx.json beside each .tar.gz and the .zip: its SBOM (SPDX 2.3),
 #   which pyspdxtools has found valid
-# - SHA256SUMS over all of them, for `sha256sum -c SHA256SUMS` in OUT.
-# Two runs give the same folder, byte for byte: everything is dated from
-# the commit, or from SOURCE_DATE_EPOCH when it is set.
+# - SHA256SUMS over all of them, for `sha256sum -c SHA256SUMS` in OUT
+# - SHA256SUMS.asc and tarvix-VERSION.tar.gz.asc: detached, ASCII-armoured
+#   OpenPGP signatures by the key whose fingerprint TARVIX_SIGNING_KEY gives,
+#   from GnuPG's own home (GNUPGHOME, or its default); the project holds no
+#   key. Without one, the release is made unsigned, and says so.
+# Two runs give the same folder, byte for byte, but for the signatures:
+# everything is dated from the commit, or from SOURCE_DATE_EPOCH when it is
+# set. So does a run --from the release's own source archive.
 #
 # Needs git, cmake, make, g++, dpkg-dev, file, rpm, python3 with venv and
-# g++-mingw-w64-x86-64-posix (Debian's names), on an x86-64 Debian machine;
-# zig and pyspdxtools come from PyPI, at the versions and hashes of
-# tools/requirements.txt (tools/toolchain installs them once).
+# g++-mingw-w64-x86-64-posix (Debian's names), on an x86-64 Debian machine,
+# and gnupg to sign; zig and pyspdxtools come from PyPI, at the versions and
+# hashes of tools/requirements.txt (tools/toolchain installs them once).
 set -euo pipefail
-if [ $# -ne 1 ]; then
-  echo "usage: packaging/release.sh OUT" >&2
+usage() {
+  echo "usage: packaging/release.sh [--from tarvix-VERSION.tar.gz] OUT" >&2
   exit 2
+}
+from=""
+if [ "${1-}" = --from ]; then
+  [ $# -eq 3 ] || usage
+  from=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+  [ -f "$from" ] || { echo "release.sh: no source archive $2" >&2; exit 1; }
+  shift 2
 fi
+[ $# -eq 1 ] || usage
 mkdir -p "$1"
 out=$(cd "$1" && pwd)
 [ -z "$(ls -A "$out")" ] || { echo "release.sh: $out is not empty" >&2; exit 1; }
 cd "$(dirname "$0")/.."
 # A release is of a commit: what is not committed would not be in the source.
-git diff --quiet HEAD -- ||
+[ -n "$from" ] || git diff --quiet HEAD -- ||
   { echo "release.sh: the checkout has changes that are not committed" >&2; exit 1; }
 
 command -v rpmbuild >/dev/null ||
   { echo "release.sh: rpmbuild is missing (Debian: apt-get install rpm)" >&2; exit 1; }
+
+# A key that cannot sign (none by that name, no secret half, expired) is
+# found now, before anything is built: it signs a word first.
+key=${TARVIX_SIGNING_KEY:-}
+if [ -n "$key" ]; then
+  command -v gpg >/dev/null || { echo "release.sh: gpg is missing (Debian: apt-get install gnupg)" >&2; exit 1; }
+  if ! gpg_error=$(echo tarvix | gpg --yes --local-user "$key" --detach-sign -o /dev/null 2>&1); then
+    echo "release.sh: the key $key cannot sign:" >&2
+    echo "$gpg_error" >&2
+    exit 1
+  fi
+  echo "release.sh: signing with the key $key"
+else
+  echo "release.sh: TARVIX_SIGNING_KEY is not set: the release is not signed"
+fi
 toolchain=$(tools/toolchain)
 
 # A release carries a version whose changes CHANGELOG.md describes.
@@ -45,9 +76,15 @@ name=tarvix-$version
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# gzip without a name or a time, so that the archive is the same bytes
-# whichever git made the tar.
-git archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$work/$name.tar.gz"
+if [ -n "$from" ]; then
+  [ "$(basename "$from")" = "$name.tar.gz" ] ||
+    { echo "release.sh: $from is not the source archive of $name, which this source is" >&2; exit 1; }
+  cp "$from" "$work/$name.tar.gz"
+else
+  # gzip without a name or a time, so that the archive is the same bytes
+  # whichever git made the tar.
+  git archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$work/$name.tar.gz"
+fi
 tar -xzf "$work/$name.tar.gz" -C "$work"
 src=$work/$name
 
@@ -86,5 +123,10 @@ for sbom in "$out"/*.spdx.json; do
     { echo "release.sh: pyspdxtools finds $sbom invalid" >&2; exit 1; }
 done
 (cd "$out" && LC_ALL=C sha256sum -- * >SHA256SUMS)
+if [ -n "$key" ]; then
+  for signed in SHA256SUMS "$name.tar.gz"; do
+    gpg --yes --local-user "$key" --armor --detach-sign -o "$out/$signed.asc" "$out/$signed"
+  done
+fi
 echo "release.sh: the release of $name is in $out:"
 cat "$out/SHA256SUMS"

@@ -8,7 +8,7 @@ dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb" | tee "$tmp/deb-listing"
 check_modes "$deb" <"$tmp/deb-listing"
 for path in ./usr/bin/tarvix ./usr/share/man/man1/tarvix.1.gz ./usr/share/doc/tarvix/copyright \
-  ./usr/share/doc/tarvix/README.md.gz; do
+  ./usr/share/doc/tarvix/README.md.gz ./usr/share/doc/tarvix/SECURITY.md.gz; do
   dpkg-deb --contents "$deb" | awk '{ print $NF }' | grep -x "$path" >/dev/null || { echo "$deb lacks $path"; exit 1; }
 done
 # As dpkg-shlibdeps finds it: the C library alone.
@@ -22,4 +22,10 @@ check_user_readme "$tmp/README.md"
 gzip -dc "$tmp/deb/usr/share/man/man1/tarvix.1.gz" >"$tmp/tarvix.1"
 lint_page "$tmp/tarvix.1"
 lint_deb "$deb"
+# SECURITY.md gives the maintainer's address that the build was given.
+gzip -dc "$tmp/deb/usr/share/doc/tarvix/SECURITY.md.gz" | grep -Fx '    The tarvix developers <tarvix-maintainers@tarvix.invalid>' >/dev/null ||
+  { echo "the packaged SECURITY.md does not give the maintainer's address"; exit 1; }
+cmake -S . -B "$tmp/maintained" -DBUILD_TESTING=OFF -DTARVIX_MAINTAINER='A Publisher <security@example.org>' >/dev/null
+grep -Fx '    A Publisher <security@example.org>' "$tmp/maintained/packaging/SECURITY.md" >/dev/null ||
+  { echo "SECURITY.md does not give the address TARVIX_MAINTAINER sets"; exit 1; }
 echo "package in order"

@@ -1,19 +1,42 @@
 # SPDX-License-Identifier: MIT
-# packaging/release.sh: the whole release, twice the same bytes, with
+# packaging/release.sh: the whole release, signed by a throwaway key, with
 # checksums that sha256sum -c accepts, its source archive building the same
-# package as the checkout, and SBOMs that name that source archive.
+# package as the checkout, and SBOMs that name that source archive; and
+# packaging/verify-release.sh on it, whose rebuild from the source archive
+# is the second build that shows the release reproducible. No real key, no
+# network and no key server: the key is made here, in a private GnuPG home.
 source .ci/lib.sh
-need g++-mingw-w64-x86-64-posix rpm
+need g++-mingw-w64-x86-64-posix rpm gnupg gpgv
 toolchain >/dev/null
 package_deb
-packaging/release.sh "$tmp/one" 2>&1 | tee "$tmp/release.log"
+
+export GNUPGHOME=$tmp/gnupg
+mkdir -m 700 "$GNUPGHOME"
+gpg --batch --quiet --passphrase '' --quick-gen-key 'tarvix CI <ci@tarvix.invalid>' ed25519 sign 1d
+fingerprint=$(gpg --with-colons --list-secret-keys | awk -F: '$1 == "fpr" { print $10; exit }')
+gpg --export "$fingerprint" >"$tmp/key.gpg"
+gpg --armor --export "$fingerprint" >"$tmp/key.asc"
+
+# A key that cannot sign (here its public half alone) is refused before
+# anything is built.
+mkdir -m 700 "$tmp/public-only"
+GNUPGHOME=$tmp/public-only gpg --batch --quiet --import "$tmp/key.gpg"
+if GNUPGHOME=$tmp/public-only TARVIX_SIGNING_KEY=$fingerprint packaging/release.sh "$tmp/refused" \
+  >"$tmp/refused.log" 2>&1; then
+  echo "release.sh made a release with a key that cannot sign"
+  exit 1
+fi
+cat "$tmp/refused.log"
+grep -F "cannot sign" "$tmp/refused.log" >/dev/null || { echo "release.sh failed for another reason"; exit 1; }
+[ -z "$(ls -A "$tmp/refused")" ] || { echo "release.sh built something before refusing the key"; exit 1; }
+
+TARVIX_SIGNING_KEY=$fingerprint packaging/release.sh "$tmp/one" 2>&1 | tee "$tmp/release.log"
 ! grep -F 'CMake Warning' "$tmp/release.log" >/dev/null || { echo "release.sh made CMake warn"; exit 1; }
-packaging/release.sh "$tmp/two"
-diff -r "$tmp/one" "$tmp/two" || { echo "two runs of release.sh differ"; exit 1; }
 (cd "$tmp/one" && ls) >"$tmp/names"
 arch=$(dpkg --print-architecture)
 {
   echo SHA256SUMS
+  echo SHA256SUMS.asc
   for a in aarch64 armhf i686 ppc64le riscv64 s390x x86_64; do
     echo "tarvix-$version-linux-$a.tar.gz"
     echo "tarvix-$version-linux-$a.spdx.json"
@@ -24,6 +47,7 @@ arch=$(dpkg --print-architecture)
   echo "tarvix-$version-windows-x86_64.zip"
   echo "tarvix-$version-windows-x86_64.spdx.json"
   echo "tarvix-$version.tar.gz"
+  echo "tarvix-$version.tar.gz.asc"
   echo "tarvix_${version}_$arch.deb"
 } | LC_ALL=C sort | diff - <(LC_ALL=C sort "$tmp/names") || { echo "the release holds other files"; exit 1; }
 (cd "$tmp/one" && sha256sum -c SHA256SUMS)
@@ -36,4 +60,58 @@ source_sha256=$(sha256sum <"$tmp/one/tarvix-$version.tar.gz" | cut -c1-64)
 for sbom in "$tmp"/one/*.spdx.json; do
   grep -F "\"$source_sha256\"" "$sbom" >/dev/null || { echo "$sbom does not name the source archive"; exit 1; }
 done
-echo "the release is complete, reproducible and checksummed"
+
+# The signatures, with the public key alone, in a home that holds nothing;
+# and a byte changed in what was signed fails them.
+mkdir -m 700 "$tmp/empty"
+for signed in SHA256SUMS "tarvix-$version.tar.gz"; do
+  GNUPGHOME=$tmp/empty gpgv --keyring "$tmp/key.gpg" "$tmp/one/$signed.asc" "$tmp/one/$signed"
+done
+cp "$tmp/one/SHA256SUMS" "$tmp/tampered-sums"
+printf '0' | dd of="$tmp/tampered-sums" bs=1 seek=0 conv=notrunc 2>/dev/null
+! cmp -s "$tmp/one/SHA256SUMS" "$tmp/tampered-sums" || { echo "the byte did not change"; exit 1; }
+if GNUPGHOME=$tmp/empty gpgv --keyring "$tmp/key.gpg" "$tmp/one/SHA256SUMS.asc" "$tmp/tampered-sums" 2>/dev/null; then
+  echo "gpgv accepts the signature of SHA256SUMS with a byte changed"
+  exit 1
+fi
+
+# The rebuild from the source archive gives the same bytes, file by file
+# (the second build of the release), with the key armoured as a packager
+# keeps it; the rebuild is unsigned, and says so.
+unset GNUPGHOME
+packaging/verify-release.sh --key "$tmp/key.asc" --keep "$tmp/two" "$tmp/one" | tee "$tmp/verify.log"
+grep -Fx '  release.sh: TARVIX_SIGNING_KEY is not set: the release is not signed' "$tmp/verify.log" >/dev/null ||
+  { echo "release.sh without a key did not say that the release is not signed"; exit 1; }
+diff -r -x '*.asc' "$tmp/one" "$tmp/two" || { echo "the release rebuilt from its source differs"; exit 1; }
+! grep -E ': (differs|not verified)' "$tmp/verify.log" ||
+  { echo "verify-release.sh did not find every rebuilt file the same on the machine that built them"; exit 1; }
+
+# What verify-release.sh must catch, each against the rebuild kept above:
+# a byte changed in an archive, SHA256SUMS made anew to match (so only the
+# rebuild can tell); a file missing; a signature that is not the key's.
+verify_fails() {
+  local case=$1 expect=$2 out
+  shift 2
+  if out=$(packaging/verify-release.sh "$@" 2>&1); then
+    echo "verify-release.sh passed $case:"
+    echo "$out"
+    exit 1
+  fi
+  grep -F -- "$expect" <<<"$out" >/dev/null || { echo "verify-release.sh on $case did not say: $expect"; echo "$out"; exit 1; }
+  echo "verify-release.sh fails $case, saying: $expect"
+}
+archive=tarvix-$version-linux-riscv64.tar.gz
+cp -r "$tmp/one" "$tmp/changed"
+rm "$tmp/changed"/*.asc
+size=$(stat -c %s "$tmp/changed/$archive")
+printf '\377' | dd of="$tmp/changed/$archive" bs=1 seek=$((size / 2)) conv=notrunc 2>/dev/null
+(cd "$tmp/changed" && LC_ALL=C sha256sum -- $(cut -c67- SHA256SUMS) >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS)
+verify_fails "an archive with a byte changed" "$archive: differs" --against "$tmp/two" "$tmp/changed"
+cp -r "$tmp/one" "$tmp/missing"
+rm "$tmp/missing/tarvix-$version-1.s390x.rpm"
+verify_fails "a release with a file missing" "tarvix-$version-1.s390x.rpm: No such file" --against "$tmp/two" "$tmp/missing"
+cp -r "$tmp/one" "$tmp/resigned"
+cp "$tmp/tampered-sums" "$tmp/resigned/SHA256SUMS"
+verify_fails "SHA256SUMS with a byte changed" "SHA256SUMS: the signature is not good" --key "$tmp/key.gpg" \
+  --against "$tmp/two" "$tmp/resigned"
+echo "the release is complete, signed, reproducible from its source archive and checksummed"

@@ -11,7 +11,7 @@ made=$(cd build-windows && ls ./*.zip)
 [ "$made" = "./$name.zip" ] || { echo "cpack in build-windows made $made, not $name.zip"; exit 1; }
 unzip -Z -l "build-windows/$name.zip"
 unzip -Z1 "build-windows/$name.zip" | sed "s#^$name/##" | grep -v '/$' | sort >"$tmp/windows.names"
-printf '%s\n' LICENSE README.md THIRD-PARTY licenses/GPL-3 licenses/Unicode-DFS-2015 \
+printf '%s\n' LICENSE README.md SECURITY.md THIRD-PARTY licenses/GPL-3 licenses/Unicode-DFS-2015 \
   licenses/gcc.copyright licenses/mingw-w64.copyright tarvix.exe | diff - "$tmp/windows.names" ||
   { echo "$name.zip does not hold what it should"; exit 1; }
 unzip -q "build-windows/$name.zip" -d "$tmp/windows"
