@@ -255,10 +255,11 @@ TEST(Terminal, NamesInSafeForm)
                              : "v\t1\u2216x41\U00040000\u29f7x1b",
          target_is_windows() ? "v1\\xe2\\x88\\x96x41\\xf1\\x80\\x80\\x80\\xe2\\xa7\\xb7x1b.exe"
                              : "v\\x091\\xe2\\x88\\x96x41\\xf1\\x80\\x80\\x80\\xe2\\xa7\\xb7x1b"},
-        // A look-alike digit after the x, a skin tone on a letter, a third
-        // mark, a spacing mark after a digit.
-        {"\u2e0cx0\u0430\U0001F3FB a\u0301\u0301\u0301 1\u0903",
-         "\\xe2\\xb8\\x8cx0\u0430\\xf0\\x9f\\x8f\\xbb a\u0301\u0301\\xcc\\x81 1\\xe0\\xa4\\x83"},
+        // A look-alike digit after the x and a skin tone on a letter; a
+        // third mark and a spacing mark after a digit. (Each fits a line of
+        // wine's console, which wraps at 80 columns.)
+        {"\u2e0cx0\u0430\U0001F3FB", "\\xe2\\xb8\\x8cx0\u0430\\xf0\\x9f\\x8f\\xbb"},
+        {"a\u0301\u0301\u0301 1\u0903", "a\u0301\u0301\\xcc\\x81 1\\xe0\\xa4\\x83"},
     };
     for (const auto& [odd, shown] : names) {
         SCOPED_TRACE(shown);

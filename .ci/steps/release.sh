@@ -114,4 +114,23 @@ cp -r "$tmp/one" "$tmp/resigned"
 cp "$tmp/tampered-sums" "$tmp/resigned/SHA256SUMS"
 verify_fails "SHA256SUMS with a byte changed" "SHA256SUMS: the signature is not good" --key "$tmp/key.gpg" \
   --against "$tmp/two" "$tmp/resigned"
+# A .zip whose SBOM names other versions of Debian's mingw-w64 than this
+# machine has cannot be built the same here: it is not verified, and not
+# called a difference.
+zip=tarvix-$version-windows-x86_64
+cp -r "$tmp/one" "$tmp/other-mingw"
+rm "$tmp/other-mingw"/*.asc
+python3 - "$tmp/other-mingw/$zip.spdx.json" <<'PYTHON'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+for p in doc["packages"]:
+    if p["SPDXID"] not in ("SPDXRef-Package-release", "SPDXRef-Package-source"):
+        p["versionInfo"] = "0." + p["versionInfo"]
+json.dump(doc, open(sys.argv[1], "w"), indent=2)
+PYTHON
+printf 'x' | dd of="$tmp/other-mingw/$zip.zip" bs=1 seek=100 conv=notrunc 2>/dev/null
+(cd "$tmp/other-mingw" && LC_ALL=C sha256sum -- $(cut -c67- SHA256SUMS) >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS)
+packaging/verify-release.sh --against "$tmp/two" "$tmp/other-mingw" | tee "$tmp/other-mingw.log"
+grep -E "^$zip\.zip: not verified: built with .*0\.[0-9]" "$tmp/other-mingw.log" >/dev/null ||
+  { echo "verify-release.sh did not say why the .zip cannot be verified here"; exit 1; }
 echo "the release is complete, signed, reproducible from its source archive and checksummed"
