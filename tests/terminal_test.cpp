@@ -119,16 +119,17 @@ TEST(Terminal, TextsInSafeForm)
         // A look-alike digit after the x fakes an escape as an ASCII one
         // does; spacing marks and skin tones draw into the cell before in
         // some terminals, whatever it holds; marks past two on a letter
-        // vanish.
+        // vanish. (Few enough to fit a line of wine's console, which wraps
+        // at 80 columns.)
         {"a glyph before x, 1 and a Cyrillic es", "x@(#)v1.0\U0001D20Fx1\u0441\n",
          "\tv1.0\U0001D20Fx1\u0441\n", "\tv1.0\\xf0\\x9d\\x88\\x8fx1\u0441\n"},
-        {"spacing marks after a digit", "x@(#)1.2" + repeat("\u0903", 12) + " END\n",
-         "\t1.2" + repeat("\u0903", 12) + " END\n",
-         "\t1.2" + repeat("\\xe0\\xa4\\x83", 12) + " END\n"},
+        {"spacing marks after a digit", "x@(#)1.2" + repeat("\u0903", 5) + " END\n",
+         "\t1.2" + repeat("\u0903", 5) + " END\n",
+         "\t1.2" + repeat("\\xe0\\xa4\\x83", 5) + " END\n"},
         {"a skin tone on a bar", "x@(#)1 |\U0001F3FB 2\n", "\t1 |\U0001F3FB 2\n",
          "\t1 |\\xf0\\x9f\\x8f\\xbb 2\n"},
-        {"thirty accents on a letter", "x@(#)a" + repeat("\u0301", 30) + "\n",
-         "\ta" + repeat("\u0301", 30) + "\n", "\ta\u0301\u0301" + repeat("\\xcc\\x81", 28) + "\n"},
+        {"ten accents on a letter", "x@(#)a" + repeat("\u0301", 10) + "\n",
+         "\ta" + repeat("\u0301", 10) + "\n", "\ta\u0301\u0301" + repeat("\\xcc\\x81", 8) + "\n"},
         {"a sequence cut off by the end", "@(#)ok\xe4\xb8", "\tok\xe4\xb8", "\tok\\xe4\\xb8"},
         // Characters split between two reads, whole or escaped whole.
         {"split across 1024-byte blocks", filler(1019) + "@(#)\xc3\xa9\n", "\t\xc3\xa9\n",
