@@ -6,6 +6,9 @@
 #
 #   cmake -B build --toolchain cmake/zig.cmake -DTARVIX_ZIG_TARGET=aarch64-linux-musl
 #
+# The CPU is zig's default for the target, or the one packaging/targets
+# gives it (the baseline every machine of it runs), or TARVIX_ZIG_CPU.
+#
 # Linux targets (ARCH-linux-musl, arm-linux-musleabihf) link static, as the
 # release does; macOS (ARCH-macos.11.0) and FreeBSD (ARCH-freebsd.14.0)
 # link the system's C library. zig is TARVIX_ZIG, else the one that
@@ -16,7 +19,22 @@ if(NOT TARVIX_ZIG_TARGET)
     "-DTARVIX_ZIG_TARGET=x86_64-linux-musl, say")
 endif()
 # The checks that configure compiles see these too.
-set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TARVIX_ZIG TARVIX_ZIG_TARGET)
+set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TARVIX_ZIG TARVIX_ZIG_TARGET TARVIX_ZIG_CPU)
+if(NOT TARVIX_ZIG_CPU)
+  file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../packaging/targets tarvix_rows REGEX "^[^#]")
+  foreach(tarvix_row IN LISTS tarvix_rows)
+    string(REGEX REPLACE " +" ";" tarvix_row "${tarvix_row}")
+    list(GET tarvix_row 2 tarvix_row_zig)
+    list(GET tarvix_row 3 tarvix_row_cpu)
+    if(tarvix_row_zig STREQUAL TARVIX_ZIG_TARGET AND NOT tarvix_row_cpu STREQUAL "-")
+      set(TARVIX_ZIG_CPU ${tarvix_row_cpu})
+    endif()
+  endforeach()
+endif()
+set(tarvix_cpu_flag "")
+if(TARVIX_ZIG_CPU)
+  set(tarvix_cpu_flag " -mcpu=${TARVIX_ZIG_CPU}")
+endif()
 if(NOT TARVIX_ZIG)
   execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../tools/toolchain
     OUTPUT_VARIABLE tarvix_toolchain OUTPUT_STRIP_TRAILING_WHITESPACE
@@ -66,7 +84,7 @@ endif()
 # unused flag).
 set(tarvix_wrapper ${CMAKE_BINARY_DIR}/zig/${TARVIX_ZIG_TARGET}-c++)
 file(WRITE ${tarvix_wrapper} "#!/bin/sh
-set -- -target ${TARVIX_ZIG_TARGET} -fno-sanitize=undefined \"$@\"
+set -- -target ${TARVIX_ZIG_TARGET}${tarvix_cpu_flag} -fno-sanitize=undefined \"$@\"
 for arg; do
   case $arg in
   -c | -E | -S) exec '${TARVIX_ZIG}' c++ \"$@\" ;;

@@ -13,11 +13,17 @@ if(NOT TARVIX_RPMBUILD)
 endif()
 list(APPEND CPACK_GENERATOR RPM)
 
-# The processor as RPM distributions spell it.
+# The processor as RPM distributions spell it: packaging/targets says, where
+# it differs from Debian's name (armhf is armv7hl).
 set(tarvix_rpm_arch ${tarvix_target_arch})
-if(tarvix_target_arch STREQUAL "armhf")
-  set(tarvix_rpm_arch armv7hl)
-endif()
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/targets tarvix_rows REGEX "^[^#]")
+foreach(tarvix_row IN LISTS tarvix_rows)
+  string(REGEX REPLACE " +" ";" tarvix_row "${tarvix_row}")
+  list(GET tarvix_row 0 tarvix_row_name)
+  if(tarvix_row_name STREQUAL tarvix_target_arch)
+    list(GET tarvix_row 5 tarvix_rpm_arch)
+  endif()
+endforeach()
 
 set(tarvix_rpm_licenses ${CMAKE_INSTALL_DATADIR}/licenses/${PROJECT_NAME})
 set(tarvix_rpm_docs ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})

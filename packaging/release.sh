@@ -10,10 +10,10 @@
 #   other file is built from it, not from the checkout
 # - tarvix_VERSION_ARCH.deb: the Debian package for this machine
 # - tarvix-VERSION-linux-ARCH.tar.gz: the static tool for each Linux
-#   processor, named as `uname -m` names it (x86_64, aarch64, armhf, i686,
-#   riscv64, ppc64le, s390x), built by zig with musl
+#   processor of packaging/targets, named as it names it, built by zig with
+#   musl for the CPU it gives
 # - tarvix-VERSION-1.ARCH.rpm: the same tool as an RPM package, ARCH as rpm
-#   spells it (armv7hl for armhf)
+#   spells it (packaging/targets says)
 # - tarvix-VERSION-windows-x86_64.zip: tarvix.exe, built by mingw-w64
 # - NAME.spdx.json beside each .tar.gz and the .zip: its SBOM (SPDX 2.3),
 #   which pyspdxtools has found valid
@@ -102,19 +102,20 @@ pack deb
 # The archives' SBOMs name the source archive by its checksum; the .deb has
 # no SBOM, and CMake would warn of a setting it does not use.
 archive=-DTARVIX_SOURCE_ARCHIVE=$work/$name.tar.gz
-# Each Linux processor: the folder, as `uname -m` names it, and the target,
-# as zig does.
-linux=(x86_64:x86_64-linux-musl aarch64:aarch64-linux-musl armhf:arm-linux-musleabihf
-  i686:x86-linux-musl riscv64:riscv64-linux-musl ppc64le:powerpc64le-linux-musl
-  s390x:s390x-linux-musl)
-for pair in "${linux[@]}"; do
-  pack "${pair%%:*}" --toolchain "$src/cmake/zig.cmake" -DTARVIX_ZIG="$toolchain/bin/zig" \
-    -DTARVIX_ZIG_TARGET="${pair#*:}" -DTARVIX_STATIC=ON "$archive"
+# Each Linux processor of packaging/targets: the folder, as it names it,
+# and the target, as zig does (cmake/zig.cmake takes the CPU from there).
+mapfile -t rows < <(sed -e '/^#/d' -e '/^[[:space:]]*$/d' "$src/packaging/targets")
+linux=()
+for row in "${rows[@]}"; do
+  read -r arch _ target _ <<<"$row"
+  linux+=("$arch")
+  pack "$arch" --toolchain "$src/cmake/zig.cmake" -DTARVIX_ZIG="$toolchain/bin/zig" \
+    -DTARVIX_ZIG_TARGET="$target" -DTARVIX_STATIC=ON "$archive"
 done
 pack windows --toolchain "$src/cmake/x86_64-w64-mingw32.cmake" "$archive"
 
 cp "$work/$name.tar.gz" "$work"/deb/tarvix_*.deb "$out/"
-for arch in "${linux[@]%%:*}"; do
+for arch in "${linux[@]}"; do
   cp "$work/$arch/$name-linux-$arch".{tar.gz,spdx.json} "$work/$arch"/tarvix-"$version"-1.*.rpm "$out/"
 done
 cp "$work/windows/$name-windows-x86_64".{zip,spdx.json} "$out/"

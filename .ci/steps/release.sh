@@ -37,12 +37,10 @@ arch=$(dpkg --print-architecture)
 {
   echo SHA256SUMS
   echo SHA256SUMS.asc
-  for a in aarch64 armhf i686 ppc64le riscv64 s390x x86_64; do
-    echo "tarvix-$version-linux-$a.tar.gz"
-    echo "tarvix-$version-linux-$a.spdx.json"
-  done
-  for a in aarch64 armv7hl i686 ppc64le riscv64 s390x x86_64; do
-    echo "tarvix-$version-1.$a.rpm"
+  targets | while read -r name _ _ _ _ rpm_arch _; do
+    echo "tarvix-$version-linux-$name.tar.gz"
+    echo "tarvix-$version-linux-$name.spdx.json"
+    echo "tarvix-$version-1.$rpm_arch.rpm"
   done
   echo "tarvix-$version-windows-x86_64.zip"
   echo "tarvix-$version-windows-x86_64.spdx.json"
