@@ -122,7 +122,7 @@ row() {
   commands+=(-n "$1" "$4")
 }
 row cat cat "cat FILE > /dev/null" "cat '$corpus' >/dev/null"
-row floor cat "read(2) 128 KiB, no search (bench/read_floor.cpp)" "'$floor' '$corpus' >/dev/null"
+row floor cat "read(2) $(($("$floor" --block) / 1024)) KiB, no search (bench/read_floor.cpp)" "'$floor' '$corpus' >/dev/null"
 row file cat "tarvix FILE" "'$tarvix' '$corpus' >/dev/null"
 row stdin cat "tarvix < FILE" "'$tarvix' <'$corpus' >/dev/null"
 # Into a file: GNU grep stops at the first match when its output is

@@ -13,6 +13,7 @@
 //   fuzz/run.sh 60      (see there)
 #include "../src/io.hpp"
 #include "../src/scan.hpp"
+#include "../src/sizes.hpp"
 #include "../tests/fake_system.hpp"
 #include "../tests/reference/report.hpp"
 #include "../tests/reference/writes.hpp"
@@ -50,13 +51,14 @@ struct taker {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     taker shape{data, size};
-    // Blocks of 1 to 2048 bytes, 1024 often.
+    // Blocks of 1 to 2048 bytes, the slow block often.
     const unsigned b = shape.byte();
-    const std::size_t block_size = b & 1 ? 1024 : 1 + ((b >> 1) | shape.byte() << 7) % 2048;
-    // The reader's buffer: none (a regular file's large reads), the 128 KiB
-    // of a slow input, or a few bytes.
+    const std::size_t block_size =
+        b & 1 ? tarvix::slow_block_size : 1 + ((b >> 1) | shape.byte() << 7) % 2048;
+    // The reader's buffer: none (a regular file's large reads), a slow
+    // input's, or a few bytes.
     const unsigned r = shape.byte();
-    const std::size_t read_buffer = r < 64 ? 0 : r < 128 ? 131072 : r % 64 + 1;
+    const std::size_t read_buffer = r < 64 ? 0 : r < 128 ? tarvix::read_buffer_size : r % 64 + 1;
     const unsigned how = shape.byte();
     const bool read_fails = how & 1;
     const bool terminal = how & 2;
@@ -65,9 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The safe form of a byte takes four, and a writer for a terminal room
     // for a few.
     const std::size_t least = terminal ? tarvix::terminal_escaper::most_bytes(1) : 1;
-    const std::size_t write_buffer = how & 4 ? 65536 : shape.byte() % 64 + least;
+    const std::size_t write_buffer =
+        how & 4 ? tarvix::output_buffer_size : shape.byte() % 64 + least;
     // Lines gathered into writes of up to PIPE_BUF, or of a few bytes.
-    const std::size_t gathered = how & 8 ? 4096 : shape.byte() % 32 + 1;
+    const std::size_t gathered = how & 8 ? tarvix::sys::pipe_buf : shape.byte() % 32 + 1;
 
     tarvix_fake::reset();
     auto& fake = tarvix_fake::fake();

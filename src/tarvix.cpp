@@ -16,6 +16,7 @@
 #include "escape.hpp"
 #include "io.hpp"
 #include "scan.hpp"
+#include "sizes.hpp"
 #include "system.hpp"
 
 #ifndef TARVIX_RCS_HEADER
@@ -51,28 +52,16 @@ namespace {
 using tarvix::report_writer;
 namespace sys = tarvix::sys;
 
-// The block the scan reads at a time from a slow input, where the input can
-// show it: from a terminal, a pipe or a socket, nothing is reported until a
-// whole block has arrived or the input has ended.
-constexpr std::size_t slow_block_size = 1024;
-// A regular file cannot show how it is read, so it is read in large blocks
-// straight into the scan's buffer: the kernel's copy is then the only one.
-// Measured against 64 KiB to 1 MiB: a larger buffer saves calls on a file
-// of hundreds of MiB, but each of its pages costs a fault the first time it
-// is filled, which an executable of a few MiB pays for (bench/README.md).
-constexpr std::size_t file_block_size = std::size_t{128} * 1024;
-// Behind the 1024-byte blocks of the scan, a slow input is asked for this
-// much per read.
-constexpr std::size_t read_buffer_size = std::size_t{128} * 1024;
-// Room for a whole report line of up to this length, written in one call;
-// on a terminal, where the input's bytes may take four times the room in
-// their safe form, room for that form of such a line.
-constexpr std::size_t output_buffer_size = std::size_t{64} * 1024;
+using tarvix::file_block_size;
+using tarvix::io_alignment;
+using tarvix::output_buffer_size;
+using tarvix::read_buffer_size;
+using tarvix::slow_block_size;
+// On a terminal, where the input's bytes may take four times the room in
+// their safe form, room for that form of a whole line of the output
+// buffer's length.
 constexpr std::size_t terminal_buffer_size =
     tarvix::terminal_escaper::most_bytes(output_buffer_size);
-// Standard input may be open for direct I/O, which wants the memory, the
-// size and the offset of every read aligned to the device's block.
-constexpr std::size_t io_alignment = 4096;
 
 // A buffer of `size` bytes aligned for direct I/O: where it starts, and what
 // owns it (null when memory ran out).

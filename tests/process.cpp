@@ -170,7 +170,7 @@ struct ends {
 void converse(const Launch& how, ends& fd, Clock::time_point deadline, Result& result)
 {
     size_t written = 0, chunk = 0;
-    char buf[65536];
+    char buf[16384];
     // The pause under way, if any, and when it ends.
     size_t pause = 0;
     bool pausing = false;

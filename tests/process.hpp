@@ -12,7 +12,7 @@ enum class Input {
     Data,   // a pipe, fed with `data` in writes of the sizes in `chunks`
     Path,   // the file at `path`, opened read-only (and with `input_flags`)
     Closed, // descriptor 0 closed
-    // A non-blocking pipe that holds `data` (at most 64 KiB) and stays open:
+    // A non-blocking pipe that holds `data` (no more than the pipe can hold) and stays open:
     // once the data has been read, the next read fails.
     Stalled,
 };

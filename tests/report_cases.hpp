@@ -3,6 +3,8 @@
 // process and through the scan in-process.
 #pragma once
 
+#include "../src/sizes.hpp"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,8 +19,8 @@ struct ReportCase {
     std::string report; // what follows the header line
 };
 
-// The block a regular file is read in (file_block_size in src/tarvix.cpp).
-constexpr size_t file_block = size_t{128} << 10;
+// The block a regular file is read in.
+constexpr size_t file_block = tarvix::file_block_size;
 
 inline std::string filler(size_t n)
 {

@@ -6,6 +6,7 @@
 #include "report_cases.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -102,10 +103,10 @@ bool can_trace()
     return !target_is_windows() && on_path("strace");
 }
 
-// The report leaves in writes of whole lines, gathered up to 4096 bytes (the
-// size of a write that a pipe keeps whole, so that parallel runs into one
-// pipe do not mix their lines); a longer line leaves alone, in one write up
-// to 64 KiB; the header and the open-failure line too. Lines of every
+// The report leaves in writes of whole lines, gathered up to PIPE_BUF bytes
+// (the size of a write that a pipe keeps whole, so that parallel runs into
+// one pipe do not mix their lines); a longer line leaves alone, in one write
+// up to the output buffer's size; the header and the open-failure line too. Lines of every
 // length around the edges, among short ones.
 TEST(Report, WritesHoldWholeLines)
 {
@@ -114,7 +115,9 @@ TEST(Report, WritesHoldWholeLines)
     const TempDir dir;
     std::string input, lines;
     // Lengths of the line, with its tab and newline.
-    for (const size_t length : {4094, 4095, 4096, 4097, 60000, 4096, 4094, 70000, 4095, 4097}) {
+    constexpr size_t gathered = PIPE_BUF, room = tarvix::output_buffer_size;
+    for (const size_t length : {gathered - 2, gathered - 1, gathered, gathered + 1, room - 5536,
+                                gathered, gathered - 2, room + 4464, gathered - 1, gathered + 1}) {
         const std::string text(length - 2, static_cast<char>('a' + length % 26));
         for (int i = 0; i < 3; ++i) {
             input += "@(#)short " + std::to_string(i) + "\n";
@@ -146,7 +149,8 @@ TEST(Report, WritesHoldWholeLines)
         SCOPED_TRACE(c.name);
         const Traced t = traced_run(dir, c.arg);
         EXPECT_EQ(t.result.out, c.report);
-        EXPECT_EQ(reference::broken_writes(t.writes, c.report, 4096, 64 * 1024), "");
+        EXPECT_EQ(
+            reference::broken_writes(t.writes, c.report, PIPE_BUF, tarvix::output_buffer_size), "");
     }
 }
 
@@ -164,10 +168,11 @@ TEST(Report, GathersManyTextsIntoFewWrites)
     const std::string file = dir.write("dense", input);
     const Traced t = traced_run(dir, file);
     EXPECT_TRUE(t.result.out == header_line(file) + report) << "not the report expected";
-    EXPECT_EQ(reference::broken_writes(t.writes, t.result.out, 4096, 64 * 1024), "");
+    EXPECT_EQ(
+        reference::broken_writes(t.writes, t.result.out, PIPE_BUF, tarvix::output_buffer_size), "");
     // Each write but the last of a block holds more than 4096 bytes less one line.
     const size_t longest = 20;
-    EXPECT_LE(t.writes.size(), t.result.out.size() / (4096 - longest) + 3);
+    EXPECT_LE(t.writes.size(), t.result.out.size() / (PIPE_BUF - longest) + 3);
 }
 
 // A regular file's report gathers across reads into a file or a pipe, and
@@ -199,7 +204,7 @@ TEST(Report, FileReportWholeInAPipeButNotOnATerminal)
 }
 
 // Parallel runs writing into one pipe, as under xargs -P: every line of up
-// to 4096 bytes arrives whole, never mixed with another run's.
+// to PIPE_BUF bytes arrives whole, never mixed with another run's.
 TEST(Report, ParallelRunsNeverMixLines)
 {
     if (target_is_windows())
@@ -216,8 +221,8 @@ TEST(Report, ParallelRunsNeverMixLines)
         header.pop_back();
         expected.push_back(header);
         for (int i = 0; i < 1500; ++i) {
-            // Lines of 10 to 4096 bytes, tab and newline included.
-            const size_t length = 10 + (static_cast<size_t>(i) * 997 + k * 131) % 4087;
+            // Lines of 10 to PIPE_BUF bytes, tab and newline included.
+            const size_t length = 10 + (static_cast<size_t>(i) * 997 + k * 131) % (PIPE_BUF - 9);
             std::string text = name + "." + std::to_string(i) + ".";
             text += std::string(length - 2 - text.size(), static_cast<char>('a' + k));
             input += "@(#)" + text + "\n";

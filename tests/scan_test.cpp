@@ -19,13 +19,13 @@ namespace {
 
 struct Shape {
     const char* name;
-    std::size_t block;             // the scan's block
-    std::size_t read_buffer;       // the reader's buffer; 0 for none
-    std::size_t write_buffer;      // the writer's buffer
-    std::vector<long long> reads;  // the most each read gives, or an interruption
-    std::vector<long long> writes; // the most each write takes, or an interruption
-    std::size_t gathered = 4096;   // the most bytes of lines a write gathers
-    bool send_before_reads = true; // false for a regular file's report into a pipe
+    std::size_t block;                            // the scan's block
+    std::size_t read_buffer;                      // the reader's buffer; 0 for none
+    std::size_t write_buffer;                     // the writer's buffer
+    std::vector<long long> reads;                 // the most each read gives, or an interruption
+    std::vector<long long> writes;                // the most each write takes, or an interruption
+    std::size_t gathered = tarvix::sys::pipe_buf; // the most bytes of lines a write gathers
+    bool send_before_reads = true;                // false for a regular file's report into a pipe
 };
 
 // Scans `input` in the given shape, its reads failing with `read_failure`
@@ -54,14 +54,36 @@ Scanned scan(const std::string& input, const Shape& shape, int read_failure = 0)
 }
 
 const Shape shapes[] = {
-    {"a file", file_block, 0, 65536, {}, {}},
-    {"a file into a pipe, in small blocks", 5, 0, 65536, {3}, {}, 4096, false},
-    {"a pipe", 1024, 131072, 65536, {1, 7, interrupted, 333, 1021, 4099}, {}},
-    {"a byte per read", 1024, 131072, 65536, {1}, {}},
-    {"small blocks, no buffer", 3, 0, 65536, {2, interrupted, 5}, {}},
-    {"short and interrupted writes", 1024, 131072, 1, {}, {1, interrupted, 3}},
+    {"a file", file_block, 0, tarvix::output_buffer_size, {}, {}},
+    {"a file into a pipe, in small blocks",
+     5,
+     0,
+     tarvix::output_buffer_size,
+     {3},
+     {},
+     tarvix::sys::pipe_buf,
+     false},
+    {"a pipe",
+     tarvix::slow_block_size,
+     tarvix::read_buffer_size,
+     tarvix::output_buffer_size,
+     {1, 7, interrupted, 333, 1021, 4099},
+     {}},
+    {"a byte per read",
+     tarvix::slow_block_size,
+     tarvix::read_buffer_size,
+     tarvix::output_buffer_size,
+     {1},
+     {}},
+    {"small blocks, no buffer", 3, 0, tarvix::output_buffer_size, {2, interrupted, 5}, {}},
+    {"short and interrupted writes",
+     tarvix::slow_block_size,
+     tarvix::read_buffer_size,
+     1,
+     {},
+     {1, interrupted, 3}},
     {"a small writer", 5, 7, 10, {4}, {}},
-    {"small gatherings", 1024, 131072, 64, {}, {}, 7},
+    {"small gatherings", tarvix::slow_block_size, tarvix::read_buffer_size, 64, {}, {}, 7},
 };
 
 // Every case of the report table, in every shape: how the input arrives and
@@ -97,9 +119,9 @@ TEST(Scan, SkipsToMarkersWhereverTheyStand)
                                   "#@(#)v", "@(#)",    "@(()v\n",  "@(@)v\n",    "@#()v\n"};
     const std::string dense = "#(@)#)(#@(#(@@##))";
     const Shape in_blocks[] = {
-        {"blocks of 64", 64, 0, 65536, {}, {}},
-        {"blocks of 65", 65, 0, 65536, {}, {}},
-        {"blocks of 1024", 1024, 0, 65536, {}, {}},
+        {"blocks of 64", 64, 0, tarvix::output_buffer_size, {}, {}},
+        {"blocks of 65", 65, 0, tarvix::output_buffer_size, {}, {}},
+        {"slow blocks", tarvix::slow_block_size, 0, tarvix::output_buffer_size, {}, {}},
     };
     for (const std::string& between : {std::string("abcdefgh"), dense}) {
         for (const std::string& piece : pieces) {
@@ -141,7 +163,7 @@ TEST(Scan, WriteFailureEndsTheScan)
     fake().input = input;
     fake().write_room = 20;
     fake().write_failure = EIO;
-    char block[1024], write_buffer[64];
+    char block[tarvix::slow_block_size], write_buffer[64];
     tarvix::reader in(0, nullptr, 0);
     tarvix::report_writer out(1, write_buffer, sizeof write_buffer);
     tarvix::scan_input(in, out, block, sizeof block, true);

@@ -45,8 +45,8 @@ std::string as_shown(const std::string& screen)
     return lines;
 }
 
-// A text's bytes, each class of them, from a named file (read 128 KiB at a
-// time) and from a pipe (1024 bytes at a time); the report a pipe gets and
+// A text's bytes, each class of them, from a named file (read in large
+// blocks) and from a pipe (in slow blocks); the report a pipe gets and
 // what a terminal shows.
 TEST(Terminal, TextsInSafeForm)
 {
