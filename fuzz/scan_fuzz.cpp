@@ -72,50 +72,63 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Lines gathered into writes of up to PIPE_BUF, or of a few bytes.
     const std::size_t gathered = how & 8 ? tarvix::sys::pipe_buf : shape.byte() % 32 + 1;
 
-    tarvix_fake::reset();
-    auto& fake = tarvix_fake::fake();
     // Each read gives up to 1 to 255 bytes, and each write takes 1 to 255,
     // or is interrupted (a size of 0 here).
+    std::vector<long long> read_sizes, write_sizes;
     for (unsigned n = shape.byte() % 8; n > 0; --n) {
         const unsigned r = shape.byte();
-        fake.read_sizes.push_back(r ? r : tarvix_fake::interrupted);
+        read_sizes.push_back(r ? r : tarvix_fake::interrupted);
     }
     for (unsigned n = shape.byte() % 8; n > 0; --n) {
         const unsigned w = shape.byte();
-        fake.write_sizes.push_back(w ? w : tarvix_fake::interrupted);
+        write_sizes.push_back(w ? w : tarvix_fake::interrupted);
     }
     // A list of nothing but interruptions would never end.
-    bool reads_progress = fake.read_sizes.empty(), writes_progress = fake.write_sizes.empty();
-    for (const auto n : fake.read_sizes)
+    bool reads_progress = read_sizes.empty(), writes_progress = write_sizes.empty();
+    for (const auto n : read_sizes)
         reads_progress |= n > 0;
-    for (const auto n : fake.write_sizes)
+    for (const auto n : write_sizes)
         writes_progress |= n > 0;
     if (!reads_progress || !writes_progress)
         return 0;
-    fake.input.assign(reinterpret_cast<const char*>(shape.data), shape.size);
-    fake.read_failure = read_fails ? EIO : 0;
+    const std::string input(reinterpret_cast<const char*>(shape.data), shape.size);
+    const std::string want = reference::report(input, terminal);
 
-    std::vector<char> block(block_size), reads(read_buffer), writes(write_buffer);
-    tarvix::reader in(0, reads.data(), reads.size());
-    tarvix::report_writer out(1, writes.data(), writes.size(), terminal, gathered);
-    tarvix::scan_input(in, out, block.data(), block.size(), send_before_reads);
-    out.flush();
+    // Every search this build compiles and this processor runs, over the
+    // same input.
+    const tarvix::pair_finder* finders = nullptr;
+    const std::size_t count = tarvix::pair_finders(finders);
+    for (std::size_t k = 0; k < count; ++k) {
+        tarvix_fake::reset();
+        auto& fake = tarvix_fake::fake();
+        fake.read_sizes = read_sizes;
+        fake.write_sizes = write_sizes;
+        fake.input = input;
+        fake.read_failure = read_fails ? EIO : 0;
 
-    const std::string want = reference::report(fake.input, terminal);
-    if (fake.written[1] != want)
-        differ("report", fake.written[1], want);
-    if (fake.read_at != fake.input.size() || in.error() != (read_fails ? EIO : 0) || out.error())
-        differ("end of the scan", fake.input.substr(0, fake.read_at), fake.input);
-    // Where the system takes each write whole, each holds whole lines. On a
-    // terminal the writer makes room while a few bytes are still free.
-    const std::size_t most_whole =
-        write_buffer - (terminal ? tarvix::terminal_escaper::most_bytes(1) : 0);
-    if (fake.write_sizes.empty()) {
-        const std::string broken =
-            reference::broken_writes(fake.taken[1], fake.written[1], gathered, most_whole);
-        if (!broken.empty()) {
-            std::fprintf(stderr, "%s\n", broken.c_str());
-            std::abort();
+        std::vector<char> block(block_size), reads(read_buffer), writes(write_buffer);
+        tarvix::reader in(0, reads.data(), reads.size());
+        tarvix::report_writer out(1, writes.data(), writes.size(), terminal, gathered);
+        tarvix::scan_input(in, out, block.data(), block.size(), send_before_reads, &finders[k]);
+        out.flush();
+
+        if (fake.written[1] != want)
+            differ(finders[k].name, fake.written[1], want);
+        if (fake.read_at != fake.input.size() || in.error() != (read_fails ? EIO : 0) ||
+            out.error())
+            differ("end of the scan", fake.input.substr(0, fake.read_at), fake.input);
+        // Where the system takes each write whole, each holds whole lines.
+        // On a terminal the writer makes room while a few bytes are still
+        // free.
+        const std::size_t most_whole =
+            write_buffer - (terminal ? tarvix::terminal_escaper::most_bytes(1) : 0);
+        if (write_sizes.empty()) {
+            const std::string broken =
+                reference::broken_writes(fake.taken[1], fake.written[1], gathered, most_whole);
+            if (!broken.empty()) {
+                std::fprintf(stderr, "%s\n", broken.c_str());
+                std::abort();
+            }
         }
     }
     return 0;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #if defined(__x86_64__)
 #include <cpuid.h>
@@ -82,15 +83,16 @@ const byte* find_terminator(const byte* p, const byte* end)
 
 // The search for where a marker may end: its last two bytes, a hash sign
 // directly followed by a right parenthesis, which machine code seldom holds
-// (a hash sign alone about once in 1,300 bytes). One algorithm, find_pair,
+// (a hash sign alone about once in 1,300 bytes). One algorithm, find_pair_end,
 // over a `lanes` type that says whether a round of four vectors holds a
 // hash sign, and whether it holds the pair: vectors of 16 bytes where the
 // processor has them (GCC's and Clang's vector extensions compile to SSE2,
 // NEON, VSX or the z/Architecture's vectors), of 32 where an x86-64
 // processor has AVX2, and words in general registers elsewhere. No vector
 // crosses a call by value, so a function compiled for AVX2 inlines them all
-// and nothing else is compiled for it.
-#define TARVIX_INLINE [[gnu::always_inline]] static inline
+// and nothing else is compiled for it. The words are compiled everywhere,
+// so that the tests run them on every machine.
+#define TARVIX_ALWAYS_INLINE [[gnu::always_inline]] inline
 
 #if defined(__SSE2__) || defined(__ARM_NEON) || defined(__aarch64__) || defined(__ALTIVEC__) ||    \
     defined(__VEC__) || defined(__riscv_vector) || defined(__wasm_simd128__)
@@ -100,7 +102,7 @@ template <int Size> struct vector_lanes {
     typedef byte type __attribute__((vector_size(Size)));
 
     // Whether any byte of `mask` (all ones or zero each) is set.
-    template <typename Mask> TARVIX_INLINE bool any(const Mask& mask)
+    template <typename Mask> TARVIX_ALWAYS_INLINE static bool any(const Mask& mask)
     {
 #if defined(__SSE2__)
         // One instruction; moving the words to general registers, as below,
@@ -126,43 +128,43 @@ template <int Size> struct vector_lanes {
 #endif
     }
 
-    // The vector at `at`, as a variable of its own: an array of them would
-    // go through the stack.
-#define TARVIX_LOAD(name, at)                                                                      \
+    // Declares `name`, the vector at `at`, as a variable of its own: an
+    // array of them would go through the stack.
+#define TARVIX_DECLARE_LOADED(name, at)                                                            \
     type name;                                                                                     \
     std::memcpy(&name, at, sizeof name)
 
     // Whether the four vectors from `p` hold a hash sign.
-    TARVIX_INLINE bool hash_in_round(const byte* p)
+    TARVIX_ALWAYS_INLINE static bool hash_in_round(const byte* p)
     {
         constexpr byte hash = hash_sign;
-        TARVIX_LOAD(a, p);
-        TARVIX_LOAD(b, p + Size);
-        TARVIX_LOAD(c, p + 2 * Size);
-        TARVIX_LOAD(d, p + 3 * Size);
+        TARVIX_DECLARE_LOADED(a, p);
+        TARVIX_DECLARE_LOADED(b, p + Size);
+        TARVIX_DECLARE_LOADED(c, p + 2 * Size);
+        TARVIX_DECLARE_LOADED(d, p + 3 * Size);
         return any((a == hash) | (b == hash) | (c == hash) | (d == hash));
     }
 
     // Whether a hash sign among them is followed by a right parenthesis,
     // which may be the byte after them.
-    TARVIX_INLINE bool pair_in_round(const byte* p)
+    TARVIX_ALWAYS_INLINE static bool pair_in_round(const byte* p)
     {
         constexpr byte hash = hash_sign, paren = right_paren;
-        TARVIX_LOAD(a, p);
-        TARVIX_LOAD(b, p + Size);
-        TARVIX_LOAD(c, p + 2 * Size);
-        TARVIX_LOAD(d, p + 3 * Size);
-        TARVIX_LOAD(a1, p + 1);
-        TARVIX_LOAD(b1, p + 1 + Size);
-        TARVIX_LOAD(c1, p + 1 + 2 * Size);
-        TARVIX_LOAD(d1, p + 1 + 3 * Size);
+        TARVIX_DECLARE_LOADED(a, p);
+        TARVIX_DECLARE_LOADED(b, p + Size);
+        TARVIX_DECLARE_LOADED(c, p + 2 * Size);
+        TARVIX_DECLARE_LOADED(d, p + 3 * Size);
+        TARVIX_DECLARE_LOADED(a1, p + 1);
+        TARVIX_DECLARE_LOADED(b1, p + 1 + Size);
+        TARVIX_DECLARE_LOADED(c1, p + 1 + 2 * Size);
+        TARVIX_DECLARE_LOADED(d1, p + 1 + 3 * Size);
         return any(((a == hash) & (a1 == paren)) | ((b == hash) & (b1 == paren)) |
                    ((c == hash) & (c1 == paren)) | ((d == hash) & (d1 == paren)));
     }
-#undef TARVIX_LOAD
+#undef TARVIX_DECLARE_LOADED
 };
-using lanes = vector_lanes<16>;
-#else
+#endif
+
 struct word_lanes {
     typedef unsigned long type;
     static constexpr std::ptrdiff_t size = sizeof(type);
@@ -171,31 +173,29 @@ struct word_lanes {
 
     // The high bit of each byte at `at` that is `b` set, and perhaps of a
     // byte just above one that is: never a byte missed, and now and then one
-    // too many, which find_pair checks byte by byte.
-    TARVIX_INLINE type equal(const byte* at, byte b)
+    // too many, which find_pair_end checks byte by byte.
+    TARVIX_ALWAYS_INLINE static type equal(const byte* at, byte b)
     {
         type v;
         std::memcpy(&v, at, sizeof v);
         const type x = v ^ (ones * b);
         return (x - ones) & ~x & highs;
     }
-    TARVIX_INLINE bool hash_in_round(const byte* p)
+    TARVIX_ALWAYS_INLINE static bool hash_in_round(const byte* p)
     {
         return (equal(p, hash_sign) | equal(p + size, hash_sign) | equal(p + 2 * size, hash_sign) |
                 equal(p + 3 * size, hash_sign)) != 0;
     }
-    TARVIX_INLINE type pair_at(const byte* at)
+    TARVIX_ALWAYS_INLINE static type pair_at(const byte* at)
     {
         return equal(at, hash_sign) & equal(at + 1, right_paren);
     }
-    TARVIX_INLINE bool pair_in_round(const byte* p)
+    TARVIX_ALWAYS_INLINE static bool pair_in_round(const byte* p)
     {
         return (pair_at(p) | pair_at(p + size) | pair_at(p + 2 * size) | pair_at(p + 3 * size)) !=
                0;
     }
 };
-using lanes = word_lanes;
-#endif
 
 // Whether the marker's last two bytes stand at `at`.
 bool is_pair_at(const byte* at)
@@ -207,7 +207,7 @@ bool is_pair_at(const byte* at)
 // right parenthesis (which may be p[16]), or 16 where none is. Texts often
 // stand close together, one a line in a list of versions, so this is
 // looked at first, before a round of vectors.
-TARVIX_INLINE int near_pair(const byte* p)
+TARVIX_ALWAYS_INLINE int near_pair(const byte* p)
 {
 #if defined(__SSE2__)
     typedef byte type __attribute__((vector_size(16)));
@@ -233,7 +233,8 @@ TARVIX_INLINE int near_pair(const byte* p)
 // machine code, about one round in twenty) does it look for the pair,
 // which takes the byte after the round too. So it reads nothing at or past
 // `end`.
-template <typename Lanes> TARVIX_INLINE const byte* find_pair(const byte* p, const byte* end)
+template <typename Lanes>
+TARVIX_ALWAYS_INLINE const byte* find_pair_end(const byte* p, const byte* end)
 {
     if (end - p > 16) {
         const int at = near_pair(p);
@@ -256,20 +257,25 @@ template <typename Lanes> TARVIX_INLINE const byte* find_pair(const byte* p, con
     return end;
 }
 
-using finder = const byte* (*)(const byte*, const byte*);
-
-const byte* find_pair_in_lanes(const byte* p, const byte* end)
+const byte* find_pair_end_in_words(const byte* p, const byte* end)
 {
-    return find_pair<lanes>(p, end);
+    return find_pair_end<word_lanes>(p, end);
 }
+
+#if defined(TARVIX_VECTORS)
+const byte* find_pair_end_in_vectors(const byte* p, const byte* end)
+{
+    return find_pair_end<vector_lanes<16>>(p, end);
+}
+#endif
 
 #if defined(__x86_64__) && defined(TARVIX_VECTORS)
 // AVX2, where the processor and the system have it: chosen at run time, as
 // the x86-64 baseline has only SSE2, and not every C library lets a
 // program choose at load time (musl has no ifunc).
-[[gnu::target("avx2")]] const byte* find_pair_in_wide_lanes(const byte* p, const byte* end)
+[[gnu::target("avx2")]] const byte* find_pair_end_in_wide_vectors(const byte* p, const byte* end)
 {
-    return find_pair<vector_lanes<32>>(p, end);
+    return find_pair_end<vector_lanes<32>>(p, end);
 }
 
 // Whether the processor has AVX2 and the system saves its registers. Each
@@ -291,16 +297,18 @@ bool has_avx2()
     return (b & bit_AVX2) != 0;
 }
 
-finder best_finder()
-{
-    return has_avx2() ? find_pair_in_wide_lanes : find_pair_in_lanes;
-}
-#else
-finder best_finder()
-{
-    return find_pair_in_lanes;
-}
 #endif
+
+// Every search this build compiles, the fastest last.
+constexpr pair_finder all_finders[] = {
+    {"words", find_pair_end_in_words},
+#if defined(TARVIX_VECTORS)
+    {"16-byte vectors", find_pair_end_in_vectors},
+#endif
+#if defined(__x86_64__) && defined(TARVIX_VECTORS)
+    {"32-byte vectors (AVX2)", find_pair_end_in_wide_vectors},
+#endif
+};
 
 // Advances from p, where nothing is matched, to the next byte that may
 // complete a marker (or to `end`), and sets `matched` to the state there.
@@ -311,7 +319,8 @@ finder best_finder()
 // only the run of those just before the stopping point is replayed, from
 // nothing matched, through the matcher itself: "@(#@(#)" then reports
 // nothing, as the byte-by-byte scan would.
-const byte* skip_to_candidate(finder find, const byte* p, const byte* end, int& matched)
+const byte* skip_to_candidate(pair_finder::search find, const byte* p, const byte* end,
+                              int& matched)
 {
     const byte* const stop = find(p, end);
     const byte* q = stop;
@@ -330,10 +339,26 @@ const byte* skip_to_candidate(finder find, const byte* p, const byte* end, int& 
 
 } // namespace
 
-void scan_input(reader& in, report_writer& out, char* block, std::size_t size,
-                bool send_before_reads)
+std::size_t pair_finders(const pair_finder*& finders)
 {
-    const finder find = best_finder();
+    finders = all_finders;
+    std::size_t count = std::size(all_finders);
+#if defined(__x86_64__) && defined(TARVIX_VECTORS)
+    if (!has_avx2())
+        --count;
+#endif
+    return count;
+}
+
+void scan_input(reader& in, report_writer& out, char* block, std::size_t size,
+                bool send_before_reads, const pair_finder* finder)
+{
+    if (!finder) {
+        const pair_finder* finders = nullptr;
+        const std::size_t count = pair_finders(finders);
+        finder = &finders[count - 1];
+    }
+    const pair_finder::search find = finder->find;
     int matched = 0;
     for (;;) {
         if (send_before_reads && !out.send_lines())

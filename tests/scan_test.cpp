@@ -37,7 +37,8 @@ struct Scanned {
     std::vector<std::size_t> writes; // what each write call took
 };
 
-Scanned scan(const std::string& input, const Shape& shape, int read_failure = 0)
+Scanned scan(const std::string& input, const Shape& shape, int read_failure = 0,
+             const tarvix::pair_finder* finder = nullptr)
 {
     tarvix_fake::reset();
     fake().input = input;
@@ -48,7 +49,7 @@ Scanned scan(const std::string& input, const Shape& shape, int read_failure = 0)
         write_buffer(shape.write_buffer);
     tarvix::reader in(0, read_buffer.data(), read_buffer.size());
     tarvix::report_writer out(1, write_buffer.data(), write_buffer.size(), false, shape.gathered);
-    tarvix::scan_input(in, out, block.data(), block.size(), shape.send_before_reads);
+    tarvix::scan_input(in, out, block.data(), block.size(), shape.send_before_reads, finder);
     out.flush();
     return {fake().written[1], in.error(), out.error(), fake().taken[1]};
 }
@@ -86,22 +87,37 @@ const Shape shapes[] = {
     {"small gatherings", tarvix::slow_block_size, tarvix::read_buffer_size, 64, {}, {}, 7},
 };
 
-// Every case of the report table, in every shape: how the input arrives and
-// how the report leaves change nothing in it, and the writes hold whole
-// lines where the system takes each write whole.
+// Every search for a marker's end that this build compiles and this
+// processor runs: words, 16-byte vectors, and 32-byte ones with AVX2.
+std::vector<const tarvix::pair_finder*> every_finder()
+{
+    const tarvix::pair_finder* finders = nullptr;
+    const std::size_t count = tarvix::pair_finders(finders);
+    std::vector<const tarvix::pair_finder*> all;
+    for (std::size_t k = 0; k < count; ++k)
+        all.push_back(&finders[k]);
+    return all;
+}
+
+// Every case of the report table, in every shape, with every search: how the
+// input arrives, how the report leaves and how markers are found change
+// nothing in it, and the writes hold whole lines where the system takes
+// each write whole.
 TEST(Scan, SameReportWhateverTheReadsAndWrites)
 {
     for (const ReportCase& c : report_cases) {
         for (const Shape& shape : shapes) {
-            SCOPED_TRACE(std::string(c.name) + ", " + shape.name);
-            const Scanned s = scan(c.input, shape);
-            EXPECT_EQ(s.report, c.report);
-            EXPECT_EQ(s.read_error, 0);
-            EXPECT_EQ(s.write_error, 0);
-            if (shape.writes.empty()) {
-                EXPECT_EQ(reference::broken_writes(s.writes, s.report, shape.gathered,
-                                                   shape.write_buffer),
-                          "");
+            for (const tarvix::pair_finder* finder : every_finder()) {
+                SCOPED_TRACE(std::string(c.name) + ", " + shape.name + ", " + finder->name);
+                const Scanned s = scan(c.input, shape, 0, finder);
+                EXPECT_EQ(s.report, c.report);
+                EXPECT_EQ(s.read_error, 0);
+                EXPECT_EQ(s.write_error, 0);
+                if (shape.writes.empty()) {
+                    EXPECT_EQ(reference::broken_writes(s.writes, s.report, shape.gathered,
+                                                       shape.write_buffer),
+                              "");
+                }
             }
         }
     }
@@ -132,13 +148,35 @@ TEST(Scan, SkipsToMarkersWhereverTheyStand)
                 input += piece + "x" + piece + std::string(70, 'z') + piece;
                 const std::string want = reference::report(input);
                 for (const Shape& shape : in_blocks) {
-                    const Scanned s = scan(input, shape);
-                    ASSERT_EQ(s.report, want) << "piece " << ::testing::PrintToString(piece)
-                                              << " at " << offset << ", " << shape.name;
+                    for (const tarvix::pair_finder* finder : every_finder()) {
+                        const Scanned s = scan(input, shape, 0, finder);
+                        ASSERT_EQ(s.report, want)
+                            << "piece " << ::testing::PrintToString(piece) << " at " << offset
+                            << ", " << shape.name << ", " << finder->name;
+                    }
                 }
             }
         }
     }
+}
+
+// The scan takes the fastest search this processor runs, and never one it
+// cannot: 32-byte vectors exactly where an x86-64 processor, and its system,
+// have AVX2; 16-byte vectors wherever the build has them (the x86-64
+// baseline does); words always, the tests' to run everywhere.
+TEST(Scan, TakesTheFastestSearchThisProcessorRuns)
+{
+    std::vector<std::string> names;
+    for (const tarvix::pair_finder* finder : every_finder())
+        names.push_back(finder->name);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "words");
+#if defined(__x86_64__)
+    std::vector<std::string> want = {"words", "16-byte vectors"};
+    if (__builtin_cpu_supports("avx2"))
+        want.push_back("32-byte vectors (AVX2)");
+    EXPECT_EQ(names, want);
+#endif
 }
 
 // A read that fails part-way: what arrived before it is scanned and
