@@ -49,7 +49,7 @@ void redirect(const char* path, int flags, int target)
 // In the child, between fork and exec: only async-signal-safe calls.
 [[noreturn]] void exec_child(const std::string& program, const Launch& how, char* const argv[],
                              char* const envp[], int in_read, int out_write, int err_write,
-                             const char* terminal)
+                             const char* terminal, const char* keyboard)
 {
     setpgid(0, 0); // so that a timeout can kill a whole shell pipeline
     signal(SIGPIPE, how.ignore_sigpipe ? SIG_IGN : SIG_DFL);
@@ -66,6 +66,9 @@ void redirect(const char* path, int flags, int target)
         break;
     case Input::Closed:
         close(0);
+        break;
+    case Input::Typed:
+        redirect(keyboard, O_RDONLY | O_NOCTTY, 0);
         break;
     }
     switch (how.output) {
@@ -126,6 +129,26 @@ int open_terminal(std::string& name, int& slave)
     cfmakeraw(&mode);
     const winsize size{24, 80, 0, 0};
     if (tcsetattr(slave, TCSANOW, &mode) != 0 || ioctl(slave, TIOCSWINSZ, &size) != 0)
+        fail("setting up " + name);
+    return master;
+}
+
+// A pseudo-terminal's controlling side, its other side in the usual
+// line-by-line mode without echo, as Input::Typed says; `name` and `slave`
+// as for open_terminal.
+int open_keyboard(std::string& name, int& slave)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+        fail("posix_openpt");
+    name = ptsname(master);
+    slave = open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios mode{};
+    if (slave < 0 || tcgetattr(slave, &mode) != 0)
+        fail("opening " + name);
+    mode.c_lflag |= ICANON;
+    mode.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    if (tcsetattr(slave, TCSANOW, &mode) != 0)
         fail("setting up " + name);
     return master;
 }
@@ -303,17 +326,19 @@ Result run(const std::string& program, const Launch& how)
         stalled_writer = in_pipe[1];
     }
 
-    std::string terminal_name;
-    int terminal_slave = -1;
+    std::string terminal_name, keyboard_name;
+    int terminal_slave = -1, keyboard_slave = -1;
     const int terminal =
         how.output == Output::Terminal ? open_terminal(terminal_name, terminal_slave) : -1;
+    const int keyboard =
+        how.input == Input::Typed ? open_keyboard(keyboard_name, keyboard_slave) : -1;
 
     const pid_t pid = fork();
     if (pid < 0)
         fail("fork");
     if (pid == 0)
         exec_child(program, how, argv.data(), envp.data(), in_pipe[0], out_pipe[1], err_pipe[1],
-                   terminal_name.c_str());
+                   terminal_name.c_str(), keyboard_name.c_str());
 
     close(in_pipe[0]);
     close(out_pipe[1]);
@@ -326,7 +351,14 @@ Result run(const std::string& program, const Launch& how)
         out_pipe[0] = terminal;
     }
     ends fd{in_pipe[1], out_pipe[0], err_pipe[0]};
-    if (how.input != Input::Data || how.data.empty()) {
+    if (keyboard >= 0) {
+        // Typed through a descriptor of its own, which is closed once all
+        // is typed; the keyboard itself stays open until the child ends.
+        close(keyboard_slave);
+        close(fd.in);
+        fd.in = dup(keyboard);
+    }
+    if ((how.input != Input::Data && how.input != Input::Typed) || how.data.empty()) {
         if (fd.in != stalled_writer)
             close(fd.in);
         fd.in = -1;
@@ -341,7 +373,7 @@ Result run(const std::string& program, const Launch& how)
     converse(how, fd, deadline, result);
     // The output is closed; the child has what is left of the time to exit.
     wait_for_child(pid, deadline, result);
-    for (int each : {fd.in, fd.out, fd.err, stalled_writer})
+    for (int each : {fd.in, fd.out, fd.err, stalled_writer, keyboard})
         if (each >= 0)
             close(each);
     return result;

@@ -15,6 +15,10 @@ enum class Input {
     // A non-blocking pipe that holds `data` (no more than the pipe can hold) and stays open:
     // once the data has been read, the next read fails.
     Stalled,
+    // A pseudo-terminal in its usual, line-by-line mode, without echo, that
+    // `data` is typed into (a Ctrl-D is "\x04"); it stays open until the
+    // child has ended, so that only what was typed ends the input.
+    Typed,
 };
 
 // Where the child's standard output goes.

@@ -194,6 +194,20 @@ TEST(Terminal, TextsInSafeForm)
     }
 }
 
+// Typed at a terminal, one Ctrl-D at the start of a line ends the input: a
+// read that gives nothing there is the end, and is not tried again (which
+// would take a second Ctrl-D, and a third).
+TEST(Terminal, OneCtrlDEndsTypedInput)
+{
+    if (target_is_windows())
+        GTEST_SKIP() << "a console ends typed input with Ctrl-Z and Enter";
+    const Result r =
+        run_tarvix({.input = Input::Typed, .data = "x@(#)typed 1.0\n\x04", .timeout_seconds = 5});
+    EXPECT_FALSE(r.timed_out) << "one Ctrl-D did not end the input";
+    EXPECT_EQ(r.out, "\ttyped 1.0\n");
+    EXPECT_EQ(r.status, 0);
+}
+
 // The locale is not consulted: the same bytes reach the terminal in the C
 // locale as in a UTF-8 one. (Under wine the console that draws them is
 // wine's, which draws in the locale's character set: there only the UTF-8
