@@ -50,6 +50,16 @@ std::string escaped(const std::string& bytes)
     return s;
 }
 
+// A look-alike of the backslash before x and each hex digit twice, each
+// time with a space after: as it is, or as it must be shown.
+std::string every_hex_digit_after_x(bool shown)
+{
+    std::string out;
+    for (const char digit : std::string("0123456789abcdefABCDEF"))
+        out += (shown ? escaped("\u2e0c") : "\u2e0c") + "x" + digit + digit + " ";
+    return out;
+}
+
 // Rows give characters as \u escapes, which the compiler writes in UTF-8.
 TEST(Escape, SafeFormWhateverThePieces)
 {
@@ -203,8 +213,7 @@ TEST(Escape, SafeFormWhateverThePieces)
          "1.0.2\u2e0cx\u04352\u2e0cx\U0001D7FE0\u2e0cx\U0001D7CEb.3",
          "1.0.2" + x("\u2e0c") + "x\u04352" + x("\u2e0c") + "x\U0001D7FE0" + x("\u2e0c") +
              "x\U0001D7CEb.3"},
-        {"every hex digit after x", "\u2e0cx09\u2e0cxaf\u2e0cxAF\u2e0cx9b",
-         x("\u2e0c") + "x09" + x("\u2e0c") + "xaf" + x("\u2e0c") + "xAF" + x("\u2e0c") + "x9b"},
+        {"every hex digit after x", every_hex_digit_after_x(false), every_hex_digit_after_x(true)},
         {"what is neither after x", "\u2e0cx\u0430g \u2e0cxG\u0430 \u2e0cx\u0430 \u2e0cx\u0430",
          "\u2e0cx\u0430g \u2e0cxG\u0430 \u2e0cx\u0430 \u2e0cx\u0430"},
         {"ill-formed bytes after x", "\u2e0cx\xff\xfe", "\u2e0cx" + x("\xff\xfe")},

@@ -73,9 +73,9 @@ Result run_traced(const TempDir& dir, const std::string& arg, const std::string&
                 .cwd = dir.path()});
 }
 
-Traced traced_run(const TempDir& dir, const std::string& arg)
+Traced traced_run(const TempDir& dir, const std::string& arg, Output output = Output::Capture)
 {
-    Result r = run_traced(dir, arg, "write,writev");
+    Result r = run_traced(dir, arg, "write,writev", output);
     return {output_writes(dir.path() + "/trace"), r};
 }
 
@@ -173,6 +173,44 @@ TEST(Report, GathersManyTextsIntoFewWrites)
     // Each write but the last of a block holds more than 4096 bytes less one line.
     const size_t longest = 20;
     EXPECT_LE(t.writes.size(), t.result.out.size() / (PIPE_BUF - longest) + 3);
+}
+
+// The edges of gathering: a named file's report of exactly PIPE_BUF bytes,
+// header included, leaves in one write, and one of a byte more in two;
+// after a line too long for the buffer, which leaves in pieces, short lines
+// are gathered again; on a terminal, a line of the buffer's length whose
+// safe form is four times as long still leaves whole, in one write.
+TEST(Report, EdgesOfGathering)
+{
+    if (!can_trace())
+        GTEST_SKIP() << "needs strace, and a program whose writes it can count (not wine's)";
+    const TempDir dir;
+    const size_t header = header_line("input").size();
+    for (const size_t extra : {0, 1}) {
+        SCOPED_TRACE(extra ? "a byte past PIPE_BUF" : "PIPE_BUF exactly");
+        const std::string first(1000, 'a');
+        const std::string second(PIPE_BUF - header - first.size() - 4 + extra, 'b');
+        dir.write("input", "@(#)" + first + "\n@(#)" + second + "\n");
+        const Traced t = traced_run(dir, "input");
+        EXPECT_EQ(t.result.out.size(), PIPE_BUF + extra);
+        EXPECT_EQ(t.writes.size(), extra ? 2U : 1U);
+    }
+
+    std::string input = "@(#)" + std::string(tarvix::output_buffer_size + 100, 'l') + "\n";
+    for (int i = 0; i < 2000; ++i)
+        input += "@(#)v1.2." + std::to_string(i) + "\n";
+    dir.write("input", input);
+    const Traced cut = traced_run(dir, "input");
+    EXPECT_EQ(
+        reference::broken_writes(cut.writes, cut.result.out, PIPE_BUF, tarvix::output_buffer_size),
+        "");
+    // The long line in two or three, the 2000 short ones in some 5 more.
+    EXPECT_LE(cut.writes.size(), 12U) << "short lines not gathered again after the long one";
+
+    dir.write("input", "@(#)" + std::string(tarvix::output_buffer_size - 2, '\x1b') + "\n");
+    const Traced shown = traced_run(dir, "input", Output::Terminal);
+    ASSERT_EQ(shown.writes.size(), 2U) << "the header, then the line whole";
+    EXPECT_EQ(shown.writes[1], 1 + 4 * (tarvix::output_buffer_size - 2) + 1);
 }
 
 // A regular file's report gathers across reads into a file or a pipe, and
