@@ -3,11 +3,15 @@
 // names, in their safe form, so that a file cannot drive the terminal of
 // whoever inspects it; and the same runs into a pipe, which gets every byte
 // as it is. Under wine the terminal is a Windows console.
+#include "../src/utf8.hpp"
 #include "process.hpp"
 #include "report_cases.hpp"
 
 #include <cerrno>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
 #include <sys/stat.h>
 
 using namespace tarvix_test;
@@ -206,6 +210,137 @@ TEST(Terminal, OneCtrlDEndsTypedInput)
     EXPECT_FALSE(r.timed_out) << "one Ctrl-D did not end the input";
     EXPECT_EQ(r.out, "\ttyped 1.0\n");
     EXPECT_EQ(r.status, 0);
+}
+
+// A code point that the docs name, and what they say of it.
+struct Named {
+    char32_t c;
+    bool escaped;
+    bool before_x;     // named as what is escaped right before x and two hex digits
+    bool after_letter; // named as what is escaped even on a letter
+    std::string where;
+};
+
+// The code points that `items` name, one item a bullet (its text, whether
+// its list is of what is escaped), as U+XXXX or as a range, "U+XXXX to
+// U+YYYY", which gives its ends and one inside.
+std::vector<Named> named_in(const std::vector<std::pair<std::string, bool>>& items,
+                            const std::string& doc)
+{
+    const std::regex point("U\\+([0-9A-F]{4,6})(\\s+to\\s+U\\+([0-9A-F]{4,6}))?");
+    std::vector<Named> named;
+    for (const auto& [text, escaped] : items) {
+        const bool before_x = text.find("right before") != std::string::npos;
+        const bool after_letter = text.find("even on a letter") != std::string::npos;
+        for (std::sregex_iterator m(text.begin(), text.end(), point), end; m != end; ++m) {
+            const char32_t first = std::stoul((*m)[1], nullptr, 16);
+            const char32_t last = (*m)[3].matched ? std::stoul((*m)[3], nullptr, 16) : first;
+            for (const char32_t c :
+                 {first, static_cast<char32_t>(first + (last - first) / 2), last})
+                named.push_back({c, escaped, before_x, after_letter, doc + ": " + m->str()});
+        }
+    }
+    return named;
+}
+
+std::string read_doc(const std::string& name)
+{
+    std::ifstream in(std::string(TARVIX_SOURCE_DIR) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The README's "On a terminal": each bullet of the list of what is shown,
+// of what is escaped, and of what the safe form cannot do (which passes).
+std::vector<Named> named_in_readme()
+{
+    std::istringstream readme(read_doc("README.md"));
+    std::vector<std::pair<std::string, bool>> items;
+    bool inside = false, escaped = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.rfind("#", 0) == 0) {
+            inside = line == "### On a terminal";
+            continue;
+        }
+        if (!inside)
+            continue;
+        if (line.rfind("- Shown as they are", 0) == 0 || line == "What the safe form cannot do:")
+            escaped = false;
+        else if (line.rfind("- Escaped", 0) == 0)
+            escaped = true;
+        if (line.rfind("- ", 0) == 0 || line.rfind("  - ", 0) == 0)
+            items.push_back({line, escaped});
+        else if (!items.empty() && line.rfind("  ", 0) == 0)
+            items.back().first += " " + line;
+    }
+    return named_in(items, "README.md");
+}
+
+// The manual page's list of what is escaped, and of the limits of the safe
+// form (what passes).
+std::vector<Named> named_in_page()
+{
+    std::istringstream page(read_doc("man/tarvix.1.in"));
+    std::vector<std::pair<std::string, bool>> items;
+    int list = 0; // 1: what is escaped; 2: the limits; 0: neither
+    for (std::string line; std::getline(page, line);) {
+        if (line.rfind("Escaped, byte by byte", 0) == 0)
+            list = 1;
+        else if (line.rfind("The safe form on a terminal has limits", 0) == 0)
+            list = 2;
+        else if (line == ".El")
+            list = 0;
+        else if (list && line == ".It")
+            items.push_back({"", list == 1});
+        else if (list && !items.empty())
+            items.back().first += " " + line;
+    }
+    return named_in(items, "man/tarvix.1.in");
+}
+
+// Every code point that the README's "On a terminal" and the manual page
+// name comes out on a terminal as the list it stands in says: escaped, or
+// shown as it is. Each is a text of its own after a space, so that a mark
+// or a skin tone joins nothing; one named as what may not stand right
+// before x and two hex digits stands there, and one named as escaped even
+// on a letter stands on one.
+TEST(Terminal, WhatTheDocsNameIsAsTheySay)
+{
+    if (target_is_windows())
+        GTEST_SKIP() << "the docs are held to the escaper on one terminal, and Windows' console "
+                        "draws some of these its own way";
+    std::vector<Named> named = named_in_readme();
+    ASSERT_GT(named.size(), 60U) << "the README's \"On a terminal\" names fewer code points";
+    const std::vector<Named> in_page = named_in_page();
+    ASSERT_GT(in_page.size(), 30U) << "the manual page names fewer code points";
+    named.insert(named.end(), in_page.begin(), in_page.end());
+    std::string input, want;
+    for (const Named& n : named) {
+        unsigned char bytes[4];
+        const std::string character(reinterpret_cast<const char*>(bytes),
+                                    tarvix::utf8::encode(n.c, bytes));
+        std::string hex;
+        for (const unsigned char b : character) {
+            char two[5];
+            std::snprintf(two, sizeof two, "\\x%02x", b);
+            hex += two;
+        }
+        const std::string before = n.after_letter ? "a" : "", after = n.before_x ? "x1b" : "";
+        input += "@(#) " + before + character + after + "\n";
+        want += "\t " + before + (n.escaped ? hex : character) + after + "\n";
+    }
+    const Result r = run_tarvix({.data = input, .output = Output::Terminal});
+    std::istringstream got(r.out), wanted(want);
+    std::string got_line, want_line;
+    for (const Named& n : named) {
+        std::getline(got, got_line);
+        std::getline(wanted, want_line);
+        char name[16];
+        std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(n.c));
+        EXPECT_EQ(got_line, want_line)
+            << name << " (" << n.where << ") is listed as " << (n.escaped ? "escaped" : "shown");
+    }
 }
 
 // The locale is not consulted: the same bytes reach the terminal in the C
