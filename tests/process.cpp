@@ -187,37 +187,40 @@ struct ends {
     int in, out, err;
 };
 
-// Feeds the child's standard input as `how` says (in its chunks, with its
-// pauses) and collects its output and errors, until all three are closed or
-// the deadline passes (result.timed_out).
-void converse(const Launch& how, ends& fd, Clock::time_point deadline, Result& result)
+// Reads what `from` holds into `into`, and closes it at its end (or on a
+// failure); `from` is then -1.
+void drain(int& from, std::string& into)
 {
-    size_t written = 0, chunk = 0;
     char buf[16384];
-    // The pause under way, if any, and when it ends.
-    size_t pause = 0;
+    for (;;) {
+        const ssize_t n = read(from, buf, sizeof buf);
+        if (n > 0) {
+            into.append(buf, static_cast<size_t>(n));
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        close(from);
+        from = -1;
+        return;
+    }
+}
+
+// Where the feeding of the child's input stands: how much of the data is
+// written, which chunk size is next, and the pause under way, if any.
+struct feeding {
+    const Launch& how;
+    size_t written = 0, chunk = 0;
+    size_t pause = 0; // the next pause, or the one under way
     bool pausing = false;
     Clock::time_point pause_end{};
     size_t out_before_pause = 0;
 
-    auto drain = [&](int& from, std::string& into) {
-        for (;;) {
-            const ssize_t n = read(from, buf, sizeof buf);
-            if (n > 0) {
-                into.append(buf, static_cast<size_t>(n));
-                continue;
-            }
-            if (n < 0 && (errno == EAGAIN || errno == EINTR))
-                return;
-            close(from);
-            from = -1;
-            return;
-        }
-    };
-
-    while (fd.in >= 0 || fd.out >= 0 || fd.err >= 0) {
-        if (fd.in >= 0 && !pausing && pause < how.pauses.size() &&
-            written == how.pauses[pause].after) {
+    // Starts the pause that is due, or ends the one under way once its time
+    // is up or, where it waits for output, the output has grown.
+    void pause_or_resume(Result& result)
+    {
+        if (!pausing && pause < how.pauses.size() && written == how.pauses[pause].after) {
             pausing = true;
             pause_end =
                 Clock::now() + std::chrono::duration_cast<Clock::duration>(
@@ -230,40 +233,67 @@ void converse(const Launch& how, ends& fd, Clock::time_point deadline, Result& r
             pausing = false;
             ++pause;
         }
-        if (fd.in >= 0 && !pausing && written == how.data.size()) {
-            close(fd.in);
-            fd.in = -1;
-        }
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    }
+
+    bool all_written() const { return !pausing && written == how.data.size(); }
+
+    // How long to wait for the descriptors, at most `left`: no longer than
+    // the pause under way.
+    std::chrono::milliseconds wait(std::chrono::milliseconds left) const
+    {
+        if (!pausing)
+            return left;
+        return std::min(left, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  pause_end - Clock::now() + std::chrono::milliseconds(1)));
+    }
+
+    // Writes the next chunk, up to the next pause; false when the child's
+    // input is gone.
+    bool write_next(int in)
+    {
+        size_t want = how.data.size() - written;
+        if (!how.chunks.empty())
+            want = std::min(want, how.chunks[chunk++ % how.chunks.size()]);
+        if (pause < how.pauses.size())
+            want = std::min(want, how.pauses[pause].after - written);
+        const ssize_t n = write(in, how.data.data() + written, want);
+        if (n > 0)
+            written += static_cast<size_t>(n);
+        return n >= 0 || errno == EAGAIN || errno == EINTR;
+    }
+};
+
+// Feeds the child's standard input as `how` says (in its chunks, with its
+// pauses) and collects its output and errors, until all three are closed or
+// the deadline passes (result.timed_out).
+void converse(const Launch& how, ends& fd, Clock::time_point deadline, Result& result)
+{
+    feeding feed{how};
+    auto close_input = [&] {
+        close(fd.in);
+        fd.in = -1;
+    };
+    while (fd.in >= 0 || fd.out >= 0 || fd.err >= 0) {
+        if (fd.in >= 0)
+            feed.pause_or_resume(result);
+        if (fd.in >= 0 && feed.all_written())
+            close_input();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
             result.timed_out = true;
             return;
         }
-        if (pausing)
-            left = std::min(left, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                      pause_end - Clock::now() + std::chrono::milliseconds(1)));
         pollfd fds[3] = {
-            {fd.in, static_cast<short>(pausing ? 0 : POLLOUT), 0},
+            {fd.in, static_cast<short>(feed.pausing ? 0 : POLLOUT), 0},
             {fd.out, POLLIN, 0},
             {fd.err, POLLIN, 0},
         };
-        if (poll(fds, 3, static_cast<int>(std::max<long long>(left.count(), 0))) < 0 &&
+        if (poll(fds, 3, static_cast<int>(std::max<long long>(feed.wait(left).count(), 0))) < 0 &&
             errno != EINTR)
             fail("poll");
-        if (fd.in >= 0 && !pausing && fds[0].revents) {
-            size_t want = how.data.size() - written;
-            if (!how.chunks.empty())
-                want = std::min(want, how.chunks[chunk++ % how.chunks.size()]);
-            if (pause < how.pauses.size())
-                want = std::min(want, how.pauses[pause].after - written);
-            const ssize_t n = write(fd.in, how.data.data() + written, want);
-            if (n > 0)
-                written += static_cast<size_t>(n);
-            if (n < 0 && errno != EAGAIN && errno != EINTR) {
-                close(fd.in);
-                fd.in = -1;
-            }
-        }
+        if (fd.in >= 0 && !feed.pausing && fds[0].revents && !feed.write_next(fd.in))
+            close_input();
         if (fd.out >= 0 && fds[1].revents)
             drain(fd.out, result.out);
         if (fd.err >= 0 && fds[2].revents)
