@@ -8,7 +8,7 @@ source .ci/lib.sh
 last=$(targets | tail -n 1)
 read -r name uname _ <<<"$last"
 grep -v "^| \`$uname\`" README.md >"$tmp/README-table.md"
-perl -0pe 's/but for [^,]+, stack-clash/but for armhf, stack-clash/' README.md >"$tmp/README-clash.md"
+perl -0pe 's/but for .+?, stack-clash/but for armhf, stack-clash/s' README.md >"$tmp/README-clash.md"
 perl -0pe "s/, $name\\)/)/" PACKAGING.md >"$tmp/PACKAGING.md"
 for stale in "$tmp/README-table.md PACKAGING.md" "$tmp/README-clash.md PACKAGING.md" "README.md $tmp/PACKAGING.md"; do
   if .ci/check-target-docs $stale; then
