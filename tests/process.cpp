@@ -111,21 +111,28 @@ void set_nonblocking(int fd)
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
-// A pseudo-terminal's controlling side, its other side set up as
-// Output::Terminal says; `name` gets the path of that other side, and
-// `slave` a descriptor of it, to be kept open until the child has its own:
-// a terminal whose last user closes it is hung up.
-int open_terminal(std::string& name, int& slave)
+// A pseudo-terminal's controlling side; `name` gets the path of its other
+// side, `slave` a descriptor of it, to be kept open until the child has its
+// own (a terminal whose last user closes it is hung up), and `mode` its
+// settings, to change.
+int open_pty(std::string& name, int& slave, termios& mode)
 {
     const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
         fail("posix_openpt");
     name = ptsname(master);
-    // Raw, so that the terminal passes every byte as the tool wrote it.
     slave = open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    termios mode{};
     if (slave < 0 || tcgetattr(slave, &mode) != 0)
         fail("opening " + name);
+    return master;
+}
+
+// A pseudo-terminal as Output::Terminal says: raw, so that it passes every
+// byte as the tool wrote it, of 80 columns and 24 rows.
+int open_terminal(std::string& name, int& slave)
+{
+    termios mode{};
+    const int master = open_pty(name, slave, mode);
     cfmakeraw(&mode);
     const winsize size{24, 80, 0, 0};
     if (tcsetattr(slave, TCSANOW, &mode) != 0 || ioctl(slave, TIOCSWINSZ, &size) != 0)
@@ -133,19 +140,11 @@ int open_terminal(std::string& name, int& slave)
     return master;
 }
 
-// A pseudo-terminal's controlling side, its other side in the usual
-// line-by-line mode without echo, as Input::Typed says; `name` and `slave`
-// as for open_terminal.
+// A pseudo-terminal as Input::Typed says: line by line, without echo.
 int open_keyboard(std::string& name, int& slave)
 {
-    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
-        fail("posix_openpt");
-    name = ptsname(master);
-    slave = open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     termios mode{};
-    if (slave < 0 || tcgetattr(slave, &mode) != 0)
-        fail("opening " + name);
+    const int master = open_pty(name, slave, mode);
     mode.c_lflag |= ICANON;
     mode.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     if (tcsetattr(slave, TCSANOW, &mode) != 0)
