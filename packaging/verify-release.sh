@@ -135,7 +135,7 @@ while read -r _ file; do
       published=$(linked_versions "$dir/$sbom")
       here=$(linked_versions "$rebuilt/$sbom")
       [ "$published" = "$here" ] ||
-        why="built with $(paste -sd, <<<"$published"); this machine has $(paste -sd, <<<"$here") (Debian's mingw-w64)"
+        why="built with $(paste -sd, <<<"$published" | sed "s/,/, /g"); this machine has $(paste -sd, <<<"$here" | sed "s/,/, /g") (Debian's mingw-w64)"
       ;;
     *.deb)
       published=$(deb_compiler "$dir/$file" published)
