@@ -16,14 +16,8 @@ list(APPEND CPACK_GENERATOR RPM)
 # The processor as RPM distributions spell it: packaging/targets says, where
 # it differs from Debian's name (armhf is armv7hl).
 set(tarvix_rpm_arch ${tarvix_target_arch})
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/targets tarvix_rows REGEX "^[^#]")
-foreach(tarvix_row IN LISTS tarvix_rows)
-  string(REGEX REPLACE " +" ";" tarvix_row "${tarvix_row}")
-  list(GET tarvix_row 0 tarvix_row_name)
-  if(tarvix_row_name STREQUAL tarvix_target_arch)
-    list(GET tarvix_row 5 tarvix_rpm_arch)
-  endif()
-endforeach()
+include(cmake/TargetTable.cmake)
+tarvix_target_field(tarvix_rpm_arch 5 0 "${tarvix_target_arch}")
 
 set(tarvix_rpm_licenses ${CMAKE_INSTALL_DATADIR}/licenses/${PROJECT_NAME})
 set(tarvix_rpm_docs ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
