@@ -4,13 +4,13 @@
 # page and the packages' dates, so that two builds of one source are
 # byte-identical whenever and wherever they run. SOURCE_DATE_EPOCH, when
 # set, dates everything, as reproducible builds define it: a distribution
-# sets it from its own changelog. Without it, the commit time of the commit
-# being built: a git checkout asks git, and an archive made by `git archive`
-# carries that time in cmake/source-date-epoch, which git fills in as it
-# writes the archive (export-subst). Sets tarvix_source_epoch (seconds since
-# 1970, UTC), tarvix_source_stamp ("YYYY/MM/DD HH:MM:SS") and
-# tarvix_source_day (as a manual page dates itself: "December 7, 2026"),
-# and defines tarvix_source_time() for any other form of that time.
+# sets it from its own changelog. Without it, the time of the commit being
+# built, as cmake/Version.cmake (included first) found it: from git in a
+# checkout, from cmake/source-commit in an archive made by `git archive`.
+# Sets tarvix_source_epoch (seconds since 1970, UTC), tarvix_source_stamp
+# ("YYYY/MM/DD HH:MM:SS") and tarvix_source_day (as a manual page dates
+# itself: "December 7, 2026"), and defines tarvix_source_time() for any
+# other form of that time.
 
 set(tarvix_source_epoch "")
 set(tarvix_date_missing "")
@@ -26,39 +26,10 @@ else()
 endif()
 
 if(NOT tarvix_source_epoch)
-  find_package(Git QUIET)
-  if(NOT EXISTS "${PROJECT_SOURCE_DIR}/.git")
-    list(APPEND tarvix_date_missing "the source is not a git checkout")
-  elseif(NOT GIT_FOUND)
-    list(APPEND tarvix_date_missing "git is not installed")
+  if(tarvix_commit_time)
+    set(tarvix_source_epoch "${tarvix_commit_time}")
   else()
-    execute_process(
-      COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct
-      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-      RESULT_VARIABLE tarvix_git_status
-      OUTPUT_VARIABLE tarvix_git_epoch
-      ERROR_VARIABLE tarvix_git_error
-      OUTPUT_STRIP_TRAILING_WHITESPACE
-      ERROR_STRIP_TRAILING_WHITESPACE)
-    if(tarvix_git_status EQUAL 0 AND tarvix_git_epoch MATCHES "^[0-9]+$")
-      set(tarvix_source_epoch "${tarvix_git_epoch}")
-    else()
-      # Say what git said: "dubious ownership", for one, is no lack of history.
-      string(REGEX REPLACE "\n.*" "" tarvix_git_error "${tarvix_git_error}")
-      list(APPEND tarvix_date_missing "git could not tell the commit time (${tarvix_git_error})")
-    endif()
-  endif()
-endif()
-
-if(NOT tarvix_source_epoch)
-  set(tarvix_archive_date "${PROJECT_SOURCE_DIR}/cmake/source-date-epoch")
-  if(EXISTS "${tarvix_archive_date}")
-    file(STRINGS "${tarvix_archive_date}" tarvix_archive_epoch LIMIT_COUNT 1)
-  endif()
-  if(tarvix_archive_epoch MATCHES "^[0-9]+$")
-    set(tarvix_source_epoch "${tarvix_archive_epoch}")
-  else()
-    list(APPEND tarvix_date_missing "cmake/source-date-epoch holds no date from `git archive`")
+    list(APPEND tarvix_date_missing "${tarvix_commit_missing}")
   endif()
 endif()
 
@@ -71,23 +42,9 @@ if(NOT tarvix_source_epoch)
 endif()
 
 # Sets `variable` to the source's time in `format` (string(TIMESTAMP)'s, in
-# UTC). string(TIMESTAMP) takes the time from SOURCE_DATE_EPOCH when that is
-# set, so it is set to the source's time for the call, then put back as it
-# was: unset stays unset, since a compiler that reads it (Clang 16 and
-# later) rejects an empty value, and every flag check would then fail.
+# UTC).
 function(tarvix_source_time variable format)
-  set(was_set FALSE)
-  if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(was_set TRUE)
-    set(saved "$ENV{SOURCE_DATE_EPOCH}")
-  endif()
-  set(ENV{SOURCE_DATE_EPOCH} "${tarvix_source_epoch}")
-  string(TIMESTAMP time "${format}" UTC)
-  if(was_set)
-    set(ENV{SOURCE_DATE_EPOCH} "${saved}")
-  else()
-    unset(ENV{SOURCE_DATE_EPOCH})
-  endif()
+  tarvix_format_time(time ${tarvix_source_epoch} "${format}")
   set(${variable} "${time}" PARENT_SCOPE)
 endfunction()
 
@@ -97,8 +54,3 @@ tarvix_source_time(tarvix_source_mday "%d")
 tarvix_source_time(tarvix_source_year "%Y")
 math(EXPR tarvix_source_mday "${tarvix_source_mday}")
 set(tarvix_source_day "${tarvix_source_month} ${tarvix_source_mday}, ${tarvix_source_year}")
-# Configure again when the history moves on, so the date follows it.
-if(EXISTS "${PROJECT_SOURCE_DIR}/.git/logs/HEAD")
-  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    "${PROJECT_SOURCE_DIR}/.git/logs/HEAD")
-endif()

@@ -41,8 +41,8 @@ list(APPEND tarvix_rpm_files "%doc /usr/${tarvix_rpm_docs}/README.md"
 # Its changelog entry: the version, dated from the source like the rest.
 tarvix_source_time(tarvix_rpm_changelog_date "%a %b %d %Y")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/packaging/rpm-changelog
-  "* ${tarvix_rpm_changelog_date} ${TARVIX_MAINTAINER} - ${PROJECT_VERSION}-1\n"
-  "- Release ${PROJECT_VERSION}: see CHANGELOG.md in the source.\n")
+  "* ${tarvix_rpm_changelog_date} ${TARVIX_MAINTAINER} - ${tarvix_version}-1\n"
+  "- Version ${tarvix_version}: see CHANGELOG.md in the source.\n")
 
 set(CPACK_RPM_COMPONENT_INSTALL ON)
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)

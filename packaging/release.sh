@@ -32,16 +32,22 @@
 # hashes of tools/requirements.txt (tools/toolchain installs them once).
 set -euo pipefail
 usage() {
-  echo "usage: packaging/release.sh [--from tarvix-VERSION.tar.gz] OUT" >&2
+  echo "usage: packaging/release.sh [--from tarvix-VERSION.tar.gz | --source-only] OUT" >&2
   exit 2
 }
-from=""
-if [ "${1-}" = --from ]; then
+from="" source_only=""
+case ${1-} in
+--from)
   [ $# -eq 3 ] || usage
   from=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
   [ -f "$from" ] || { echo "release.sh: no source archive $2" >&2; exit 1; }
   shift 2
-fi
+  ;;
+--source-only)
+  source_only=yes
+  shift
+  ;;
+esac
 [ $# -eq 1 ] || usage
 mkdir -p "$1"
 out=$(cd "$1" && pwd)
@@ -50,8 +56,13 @@ cd "$(dirname "$0")/.."
 # A release is of a commit: what is not committed would not be in the source.
 [ -n "$from" ] || git diff --quiet HEAD -- ||
   { echo "release.sh: the checkout has changes that are not committed" >&2; exit 1; }
+# One version, one source: only the commit that releases its version makes
+# a release, and version.sh says why any other does not.
+version=$(packaging/version.sh --released) ||
+  { echo "release.sh: this source is not a release, and makes none (above: why)" >&2; exit 1; }
+name=tarvix-$version
 
-command -v rpmbuild >/dev/null ||
+[ -n "$source_only" ] || command -v rpmbuild >/dev/null ||
   { echo "release.sh: rpmbuild is missing (Debian: apt-get install rpm)" >&2; exit 1; }
 
 # A key that cannot sign (none by that name, no secret half, expired) is
@@ -68,11 +79,6 @@ if [ -n "$key" ]; then
 else
   echo "release.sh: TARVIX_SIGNING_KEY is not set: the release is not signed"
 fi
-toolchain=$(tools/toolchain)
-
-# A release carries a version whose changes CHANGELOG.md describes.
-version=$(packaging/version.sh --released)
-name=tarvix-$version
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -85,6 +91,23 @@ else
   # whichever git made the tar.
   git archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$work/$name.tar.gz"
 fi
+
+# Signs each file named in OUT, where a key is given.
+sign() {
+  [ -n "$key" ] || return 0
+  local signed
+  for signed in "$@"; do
+    gpg --yes --local-user "$key" --armor --detach-sign -o "$out/$signed.asc" "$out/$signed"
+  done
+}
+if [ -n "$source_only" ]; then
+  cp "$work/$name.tar.gz" "$out/"
+  sign "$name.tar.gz"
+  echo "release.sh: the source archive of $name is in $out"
+  exit 0
+fi
+
+toolchain=$(tools/toolchain)
 tar -xzf "$work/$name.tar.gz" -C "$work"
 src=$work/$name
 
@@ -99,6 +122,16 @@ pack() {
   (cd "$dir" && cpack >/dev/null)
 }
 pack deb
+# A signed release is one to publish: its packages should not send reports,
+# or anyone looking for the project, to the source's placeholders.
+if [ -n "$key" ]; then
+  for setting in TARVIX_MAINTAINER TARVIX_URL; do
+    value=$(sed -n "s/^$setting:[A-Z]*=//p" "$work/deb/CMakeCache.txt")
+    [[ $value != *.invalid[/\>]* ]] ||
+      echo "release.sh: warning: $setting is still the placeholder \"$value\": set it" \
+        "(packaging/Packaging.cmake, SECURITY.md says how) before the release is public" >&2
+  done
+fi
 # The archives' SBOMs name the source archive by its checksum; the .deb has
 # no SBOM, and CMake would warn of a setting it does not use.
 archive=-DTARVIX_SOURCE_ARCHIVE=$work/$name.tar.gz
@@ -124,10 +157,6 @@ for sbom in "$out"/*.spdx.json; do
     { echo "release.sh: pyspdxtools finds $sbom invalid" >&2; exit 1; }
 done
 (cd "$out" && LC_ALL=C sha256sum -- * >SHA256SUMS)
-if [ -n "$key" ]; then
-  for signed in SHA256SUMS "$name.tar.gz"; do
-    gpg --yes --local-user "$key" --armor --detach-sign -o "$out/$signed.asc" "$out/$signed"
-  done
-fi
+sign SHA256SUMS "$name.tar.gz"
 echo "release.sh: the release of $name is in $out:"
 cat "$out/SHA256SUMS"

@@ -3,21 +3,28 @@
 # Checks a downloaded release, as a user or a packager holds it in the
 # folder DIR, and proves its bytes by building it again from its own source
 # archive:
-#   packaging/verify-release.sh [--key KEYFILE] [--keep REBUILT | --against REBUILT] DIR
+#   packaging/verify-release.sh --key KEYFILE [--keep REBUILT | --against REBUILT] DIR
+#   packaging/verify-release.sh --unsigned [--keep REBUILT] DIR
+#   packaging/verify-release.sh [--against REBUILT] DIR
 # 1. With --key, the signatures SHA256SUMS.asc and tarvix-VERSION.tar.gz.asc
 #    against the publisher's public key in KEYFILE (binary or armoured), with
 #    gpgv and that key alone.
 # 2. sha256sum -c SHA256SUMS in DIR: every file it lists is there, whole.
 # 3. The whole release built again from DIR's source archive, by the
-#    release.sh that it holds, with the pinned toolchain (--keep REBUILT
+#    release.sh that it holds: code from the download, run as whoever runs
+#    this. So it runs only where a good signature vouches for that archive:
+#    with --key; or with --unsigned, which says so and warns of what it
+#    runs. Without either it stops after the checksums, and exits 1, as
+#    nothing is verified. With the pinned toolchain (--keep REBUILT
 #    keeps what it built; --against REBUILT compares with what an earlier
 #    run kept, and builds nothing), and each file compared byte for byte:
 #    one line a file, "the same bytes", "differs", or "not verified" and
 #    why, where this machine cannot build it the same (the .zip needs
 #    Debian's mingw-w64 at the versions its SBOM names; the .deb, the g++
 #    that built the tool in it).
-# Exits 1 when a signature or a checksum fails, or a file differs or is
-# missing; 0 when every file that could be rebuilt here is the same.
+# Exits 1 when a signature or a checksum fails, a file differs or is
+# missing, or it stopped before the rebuild for want of a signature; 0 when
+# every file that could be rebuilt here is the same.
 #
 # Needs what release.sh needs (it runs it), and gpgv for --key. The
 # rebuild is exact on the system release.sh runs on, an x86-64 Debian 12,
@@ -25,12 +32,17 @@
 # is rebuilt with the same SOURCE_DATE_EPOCH.
 set -euo pipefail
 usage() {
-  echo "usage: packaging/verify-release.sh [--key KEYFILE] [--keep REBUILT | --against REBUILT] DIR" >&2
+  echo "usage: packaging/verify-release.sh [--key KEYFILE | --unsigned] [--keep REBUILT | --against REBUILT] DIR" >&2
   exit 2
 }
-key="" keep="" against=""
+key="" unsigned="" keep="" against=""
 while [ $# -gt 1 ]; do
   case $1 in
+  --unsigned)
+    unsigned=yes
+    shift
+    continue
+    ;;
   --key) key=$(realpath "$2") ;;
   --keep) keep=$2 ;;
   --against) against=$(realpath "$2") ;;
@@ -40,6 +52,7 @@ while [ $# -gt 1 ]; do
 done
 [ $# -eq 1 ] || usage
 [ -z "$keep" ] || [ -z "$against" ] || usage
+[ -z "$key" ] || [ -z "$unsigned" ] || usage
 dir=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -83,10 +96,23 @@ if ! (cd "$dir" && sha256sum --quiet -c SHA256SUMS); then
 fi
 echo "SHA256SUMS: every file it lists is there, with its checksum"
 
-# 3. The release again, from its source archive, by its own release.sh.
+# 3. The release again, from its source archive, by its own release.sh:
+# code from the download, which runs only where a signature vouches for it,
+# or where --unsigned asks for it knowingly.
 if [ -n "$against" ]; then
   rebuilt=$against
+elif [ -z "$key" ] && [ -z "$unsigned" ]; then
+  echo "not rebuilt: the rebuild runs the packaging/release.sh of $source_archive, and this"
+  echo "  script runs only what a good signature vouches for. Give the publisher's key"
+  echo "  (--key KEYFILE), or --unsigned to run it all the same."
+  echo "NOT verified: only the checksums were checked"
+  exit 1
 else
+  if [ -n "$unsigned" ]; then
+    echo "warning: --unsigned: no signature vouches for $source_archive, and this now runs its"
+    echo "  packaging/release.sh, and the build that runs, as $(id -un): whoever could change the"
+    echo "  download chose what that does."
+  fi
   rebuilt=${keep:-$work/rebuilt}
   tar -xzf "$dir/$source_archive" -C "$work"
   source=$work/${source_archive%.tar.gz}

@@ -1,46 +1,58 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Prints the version of the source, as project() in CMakeLists.txt gives it:
+# Prints the version of the source, as the build names it
+# (cmake/Version.cmake: 1.5.0 on the commit that releases it, else a
+# development version such as 1.5.0~dev.20261218.g0123abcdef01):
 #   packaging/version.sh             the version
 #   packaging/version.sh --released  the same, or fails, saying why, unless
-#                                    the version may be released as it is
+#                                    this source is the release of its version
 #
-# The version moves one way (CONTRIBUTING.md): the commit that makes the
-# first change a user can see after a release raises it and opens its
-# section in CHANGELOG.md, "## VERSION - YYYY-MM-DD", dated the day (UTC) of
-# that commit; so every commit of main is a release that release.sh makes.
-# --released checks that the newest section is the version's, dated so, and
-# that a version tagged as released (vVERSION) has not changed since in
-# what a user gets.
+# A release's version names exactly one commit: the one that dates its
+# section in CHANGELOG.md. So --released refuses a development version; and,
+# in a checkout, a commit dated on another day than its section, a commit
+# after the one that dated it, and a tag vVERSION that names another commit.
+# A shallow clone cannot show which commit dated the section, and is
+# refused too. A source archive carries no history: its own release.sh
+# trusts the section it holds, and the signature on the archive vouches for
+# it. No check needs a tag: a clone may carry none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-version=$(sed -n 's/^project(tarvix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-[ -n "$version" ] || { echo "version.sh: CMakeLists.txt names no version" >&2; exit 1; }
 refuse() {
   echo "version.sh: $*" >&2
   exit 1
 }
-if [ "${1-}" = --released ]; then
-  # The first section heading, whatever it says.
-  newest=$(sed -n 's/^## //p' CHANGELOG.md | sed -n 1p)
-  [ "${newest%% - *}" = "$version" ] ||
-    refuse "CHANGELOG.md's newest section is \"$newest\", not $version, the version in" \
+command -v cmake >/dev/null || refuse "cmake is missing, and reads the version (Debian: apt-get install cmake)"
+version=$(cmake -P cmake/Version.cmake)
+[ "${1-}" = --released ] || { echo "$version"; exit 0; }
+
+newest=$(sed -n 's/^## //p' CHANGELOG.md | sed -n 1p)
+number=${version%%~*}
+if [ "$number" != "$version" ]; then
+  [ "${newest%% - *}" = "$number" ] ||
+    refuse "CHANGELOG.md's newest section is \"$newest\", not $number, the version in" \
       "CMakeLists.txt: describe the change there, or raise the version"
-  date=${newest#"$version - "}
-  [[ $date =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] ||
-    refuse "CHANGELOG.md's section \"$newest\" gives no date: \"## $version - YYYY-MM-DD\""
-  # In a whole checkout, the date is the day of the commit that set the
-  # version (a shallow clone may lack it; a source archive has no history).
-  if git rev-parse --is-shallow-repository 2>/dev/null | grep -x false >/dev/null; then
-    set_on=$(TZ=UTC git log --reverse -S"project(tarvix VERSION $version " \
-      --format=%cd --date=format-local:%Y-%m-%d -- CMakeLists.txt | sed -n 1p)
-    [ -z "$set_on" ] || [ "$set_on" = "$date" ] ||
-      refuse "CHANGELOG.md dates $version $date, but the commit that set it is of $set_on"
-    if released=$(git rev-parse -q --verify "refs/tags/v$version^{commit}"); then
-      git diff --quiet "$released" HEAD -- src man ||
-        refuse "$version was released as v$version, and src/ or man/ changed since:" \
-          "raise the version for the change"
-    fi
-  fi
+  refuse "$version is a development version (CHANGELOG.md: \"## $newest\"), and no release:" \
+    "a release is made from the one commit that dates its section (CONTRIBUTING.md, Cutting a release)"
+fi
+date=${newest#"$number - "}
+
+# Only a checkout of its own tells which commit this is; a folder inside
+# some other checkout must not ask that one.
+[ -e .git ] || { echo "$version"; exit 0; }
+[ "$(git rev-parse --is-shallow-repository)" = false ] ||
+  refuse "a shallow clone cannot show that this commit is the one that released $version:" \
+    "fetch the whole history (git fetch --unshallow)"
+head=$(git rev-parse HEAD)
+day=$(TZ=UTC git log -1 --format=%cd --date=format-local:%Y-%m-%d HEAD)
+[ "$day" = "$date" ] ||
+  refuse "CHANGELOG.md dates $version $date, but this commit is of $day: the release" \
+    "commit dates the section on its own day"
+released_by=$(git log -1 --format=%H -S"## $number - $date" -- CHANGELOG.md)
+[ "$released_by" = "$head" ] ||
+  refuse "$version was released by commit $released_by, and this is a later commit: a" \
+    "commit after a release moves to the next development version (CONTRIBUTING.md)"
+if tagged=$(git rev-parse -q --verify "refs/tags/v$number^{commit}"); then
+  [ "$tagged" = "$head" ] ||
+    refuse "the tag v$number names commit $tagged, not this one ($head): one version, one source"
 fi
 echo "$version"

@@ -104,10 +104,12 @@ TEST(Driver, ReportsItsOwnIdentification)
 
 TEST(Driver, CarriesRevisionControlHeader)
 {
-    const Result r = run("grep", {.args = {"-a", "-o", "-E",
-                                           "\\$Header: [^$]*,v [0-9.]+ [0-9]{4}/[0-9]{2}/"
-                                           "[0-9]{2} [0-9:]{8} UTC [^ ]+ Exp \\$",
-                                           tarvix_path()}});
+    const Result r =
+        run("grep", {.args = {"-a", "-o", "-E",
+                              "\\$Header: [^$]*,v [0-9.]+(~dev(\\.[0-9]{8}\\.g[0-9a-f]{12})?)? "
+                              "[0-9]{4}/[0-9]{2}/"
+                              "[0-9]{2} [0-9:]{8} UTC [^ ]+ Exp \\$",
+                              tarvix_path()}});
     EXPECT_EQ(r.status, 0) << "no revision-control header in the executable";
     EXPECT_NE(r.out.find("src/tarvix.cpp,v " TARVIX_VERSION " "), std::string::npos) << r.out;
 }

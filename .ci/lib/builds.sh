@@ -93,3 +93,17 @@ package_windows() {
   need g++-mingw-w64-x86-64-posix
   package build-windows --toolchain cmake/x86_64-w64-mingw32.cmake -DTARVIX_WERROR=ON
 }
+
+# A git history of its own in the new folder $1: one commit of this
+# commit's files, as `git archive` leaves them but for cmake/source-commit,
+# which git fills in again. What checks a version needs nothing then of how
+# deep this clone is, or which tags it carries.
+own_history() {
+  mkdir "$1"
+  git archive HEAD | tar -x -C "$1"
+  git show HEAD:cmake/source-commit >"$1/cmake/source-commit"
+  export GIT_AUTHOR_NAME=CI GIT_AUTHOR_EMAIL=ci@tarvix.invalid GIT_COMMITTER_NAME=CI GIT_COMMITTER_EMAIL=ci@tarvix.invalid
+  git -C "$1" init -q
+  git -C "$1" add -A
+  git -C "$1" commit -q -m "The source of $(git rev-parse --short HEAD)"
+}

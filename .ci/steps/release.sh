@@ -5,10 +5,60 @@
 # packaging/verify-release.sh on it, whose rebuild from the source archive
 # is the second build that shows the release reproducible. No real key, no
 # network and no key server: the key is made here, in a private GnuPG home.
+# The release is of a commit that packaging/cut-release.sh makes from this
+# one's files, as a maintainer cuts one: main itself is a development
+# version, which release.sh refuses. And verify-release.sh runs nothing of
+# a download that no signature vouches for.
 source .ci/lib.sh
 need g++-mingw-w64-x86-64-posix rpm gnupg gpgv
+
+# A download whose source archive holds a planted release.sh, which writes
+# a file: without a key the check must not run it; --unsigned runs it,
+# after its warning.
+planted=$tmp/planted
+mkdir -p "$planted/tarvix-9.9.9/packaging" "$tmp/download"
+printf '#!/bin/sh\ntouch "%s"\nexit 1\n' "$tmp/planted-ran" >"$planted/tarvix-9.9.9/packaging/release.sh"
+chmod +x "$planted/tarvix-9.9.9/packaging/release.sh"
+tar -czf "$tmp/download/tarvix-9.9.9.tar.gz" -C "$planted" tarvix-9.9.9
+(cd "$tmp/download" && sha256sum tarvix-9.9.9.tar.gz >SHA256SUMS)
+if out=$(packaging/verify-release.sh "$tmp/download" 2>&1); then
+  echo "verify-release.sh without a key passed: $out"
+  exit 1
+fi
+echo "$out"
+[ ! -e "$tmp/planted-ran" ] || { echo "verify-release.sh without a key ran the download's release.sh"; exit 1; }
+grep -F "runs only what a good signature vouches for" <<<"$out" >/dev/null ||
+  { echo "verify-release.sh without a key did not say why it stopped"; exit 1; }
+out=$(packaging/verify-release.sh --unsigned "$tmp/download" 2>&1) || true
+echo "$out"
+grep -F "warning: --unsigned: no signature vouches for tarvix-9.9.9.tar.gz" <<<"$out" >/dev/null ||
+  { echo "verify-release.sh --unsigned gave no warning"; exit 1; }
+[ -e "$tmp/planted-ran" ] || { echo "verify-release.sh --unsigned did not rebuild"; exit 1; }
+echo "verify-release.sh runs a download's release.sh only when asked to without a signature"
+
+# main is a development version: release.sh refuses it at once.
+if packaging/release.sh "$tmp/refused-dev" >"$tmp/refused-dev.log" 2>&1; then
+  echo "release.sh made a release of a development version"
+  exit 1
+fi
+cat "$tmp/refused-dev.log"
+grep -F "is a development version" "$tmp/refused-dev.log" >/dev/null ||
+  { echo "release.sh refused the development version for another reason"; exit 1; }
+[ -z "$(ls -A "$tmp/refused-dev")" ] || { echo "release.sh built something of a development version"; exit 1; }
+
+# The release commit, cut from this commit's files in a history of its own
+# (whatever the depth of this clone).
+src=$tmp/src
+own_history "$src"
+"$src/packaging/cut-release.sh"
+version=${version%%~*}
+git -C "$src" checkout -q "v$version"
+[ "$("$src/packaging/version.sh" --released)" = "$version" ] || { echo "the cut is not release $version"; exit 1; }
+need_build dpkg-dev file
+cmake -S "$src" -B "$tmp/checkout-deb" -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$tmp/checkout-deb" --parallel "$(nproc)" >/dev/null
+(cd "$tmp/checkout-deb" && cpack >/dev/null)
 toolchain >/dev/null
-package_deb
 
 export GNUPGHOME=$tmp/gnupg
 mkdir -m 700 "$GNUPGHOME"
@@ -21,7 +71,7 @@ gpg --armor --export "$fingerprint" >"$tmp/key.asc"
 # anything is built.
 mkdir -m 700 "$tmp/public-only"
 GNUPGHOME=$tmp/public-only gpg --batch --quiet --import "$tmp/key.gpg"
-if GNUPGHOME=$tmp/public-only TARVIX_SIGNING_KEY=$fingerprint packaging/release.sh "$tmp/refused" \
+if GNUPGHOME=$tmp/public-only TARVIX_SIGNING_KEY=$fingerprint "$src/packaging/release.sh" "$tmp/refused" \
   >"$tmp/refused.log" 2>&1; then
   echo "release.sh made a release with a key that cannot sign"
   exit 1
@@ -30,8 +80,23 @@ cat "$tmp/refused.log"
 grep -F "cannot sign" "$tmp/refused.log" >/dev/null || { echo "release.sh failed for another reason"; exit 1; }
 [ -z "$(ls -A "$tmp/refused")" ] || { echo "release.sh built something before refusing the key"; exit 1; }
 
-TARVIX_SIGNING_KEY=$fingerprint packaging/release.sh "$tmp/one" 2>&1 | tee "$tmp/release.log"
+# The source archive alone, signed.
+TARVIX_SIGNING_KEY=$fingerprint "$src/packaging/release.sh" --source-only "$tmp/source-only"
+(cd "$tmp/source-only" && ls) | diff - <(printf '%s\n' "tarvix-$version.tar.gz" "tarvix-$version.tar.gz.asc") ||
+  { echo "release.sh --source-only made other files"; exit 1; }
+mkdir -m 700 "$tmp/empty-source"
+GNUPGHOME=$tmp/empty-source gpgv --keyring "$tmp/key.gpg" "$tmp/source-only/tarvix-$version.tar.gz.asc" \
+  "$tmp/source-only/tarvix-$version.tar.gz"
+
+TARVIX_SIGNING_KEY=$fingerprint "$src/packaging/release.sh" "$tmp/one" 2>&1 | tee "$tmp/release.log"
 ! grep -F 'CMake Warning' "$tmp/release.log" >/dev/null || { echo "release.sh made CMake warn"; exit 1; }
+# Signed, with the source's placeholders for the maintainer and the URL.
+for setting in TARVIX_MAINTAINER TARVIX_URL; do
+  grep -F "release.sh: warning: $setting is still the placeholder" "$tmp/release.log" >/dev/null ||
+    { echo "release.sh did not warn that $setting is a placeholder"; exit 1; }
+done
+cmp "$tmp/source-only/tarvix-$version.tar.gz" "$tmp/one/tarvix-$version.tar.gz" ||
+  { echo "release.sh --source-only made another source archive"; exit 1; }
 (cd "$tmp/one" && ls) >"$tmp/names"
 arch=$(dpkg --print-architecture)
 {
@@ -49,7 +114,7 @@ arch=$(dpkg --print-architecture)
   echo "tarvix_${version}_$arch.deb"
 } | LC_ALL=C sort | diff - <(LC_ALL=C sort "$tmp/names") || { echo "the release holds other files"; exit 1; }
 (cd "$tmp/one" && sha256sum -c SHA256SUMS)
-cmp build/tarvix_*.deb "$tmp/one/tarvix_${version}_$arch.deb" ||
+cmp "$tmp/checkout-deb/tarvix_${version}_$arch.deb" "$tmp/one/tarvix_${version}_$arch.deb" ||
   { echo "the package built from the source archive differs from the checkout's"; exit 1; }
 tar -tzf "$tmp/one/tarvix-$version.tar.gz" >"$tmp/source.names"
 grep -qx "tarvix-$version/CMakeLists.txt" "$tmp/source.names" ||
@@ -72,6 +137,29 @@ if GNUPGHOME=$tmp/empty gpgv --keyring "$tmp/key.gpg" "$tmp/one/SHA256SUMS.asc" 
   echo "gpgv accepts the signature of SHA256SUMS with a byte changed"
   exit 1
 fi
+
+# The README's commands to verify a download, as a user pastes them, with
+# the key published armoured: they check the release, write nothing in the
+# user's home, and stop at a bad signature, with its status, before a
+# checksum says OK.
+readme_verify() {
+  (cd "$1" && cp "$tmp/key.asc" tarvix-signing-key.asc && env -u GNUPGHOME HOME="$tmp/user" bash -e -c "$2")
+}
+verify_commands=$(sed -n '/^### Verify a download/,/^### /p' README.md | awk '/^```sh$/ { on = 1; next } /^```$/ { on = 0 } on')
+mkdir -p "$tmp/user"
+cp -r "$tmp/one" "$tmp/pasted"
+readme_verify "$tmp/pasted" "$verify_commands" | tee "$tmp/pasted.log"
+grep -F "tarvix-$version.tar.gz: OK" "$tmp/pasted.log" >/dev/null || { echo "the README's check did not pass"; exit 1; }
+[ -z "$(ls -A "$tmp/user")" ] || { echo "the README's check wrote into the user's home: $(ls -A "$tmp/user")"; exit 1; }
+cp -r "$tmp/one" "$tmp/pasted-bad"
+cp "$tmp/tampered-sums" "$tmp/pasted-bad/SHA256SUMS"
+if readme_verify "$tmp/pasted-bad" "$verify_commands" >"$tmp/pasted-bad.log" 2>&1; then
+  echo "the README's check passed a bad signature"
+  cat "$tmp/pasted-bad.log"
+  exit 1
+fi
+! grep -F ': OK' "$tmp/pasted-bad.log" >/dev/null || { echo "the README's check went on past a bad signature"; exit 1; }
+echo "the README's check stops at a bad signature"
 
 # The rebuild from the source archive gives the same bytes, file by file
 # (the second build of the release), with the key armoured as a packager
