@@ -18,6 +18,7 @@
 # does not mix with all of this. How a static tool links is Static.cmake's.
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
+include(CheckCXXSourceCompiles)
 
 # Appends compile flag `flag` to the list `into` when the compiler takes it.
 function(tarvix_try_compile_flag into flag)
@@ -104,6 +105,20 @@ function(tarvix_hardening_fortify compile_list)
   if(tarvix_flags_in_force MATCHES "_FORTIFY_SOURCE")
     return()
   endif()
+  # A compiler that fortifies by default (Ubuntu's GCC, at level 3) keeps
+  # its own level: -U and -D=2 would lower it.
+  set(CMAKE_REQUIRED_FLAGS "${tarvix_flags_in_force}")
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles([[
+#if !defined(_FORTIFY_SOURCE) || _FORTIFY_SOURCE < 2
+#error "not fortified by default"
+#endif
+int main() { return 0; }
+]] tarvix_compiler_fortifies)
+  if(tarvix_compiler_fortifies)
+    message(STATUS "Hardening: the compiler fortifies by default, at a level that stays")
+    return()
+  endif()
   if(tarvix_multi_config)
     foreach(target ${ARGN})
       target_compile_options(${target} PRIVATE
@@ -135,17 +150,25 @@ function(tarvix_harden_directory)
   endif()
   set(compile "")
   set(link "")
+  set(relro "")
   tarvix_hardening_position(compile link)
   tarvix_hardening_code(compile)
   tarvix_hardening_fortify(compile ${ARGN})
   if(NOT WIN32)
-    tarvix_try_link_flag(link -Wl,-z,relro)
-    tarvix_try_link_flag(link -Wl,-z,now)
+    tarvix_try_link_flag(relro -Wl,-z,relro)
+    tarvix_try_link_flag(relro -Wl,-z,now)
   endif()
   list(JOIN compile " " compile)
   list(JOIN link " " link)
+  list(JOIN relro " " relro)
   string(STRIP "${compile} ${CMAKE_CXX_FLAGS}" flags)
   set(CMAKE_CXX_FLAGS "${flags}" PARENT_SCOPE)
-  string(STRIP "${link} ${CMAKE_EXE_LINKER_FLAGS}" flags)
+  string(STRIP "${link} ${relro} ${CMAKE_EXE_LINKER_FLAGS}" flags)
   set(CMAKE_EXE_LINKER_FLAGS "${flags}" PARENT_SCOPE)
+  # The tests' preloaded library too: a build-log checker (blhc) that sees
+  # immediate binding on one link asks for it on every one.
+  foreach(kind SHARED MODULE)
+    string(STRIP "${relro} ${CMAKE_${kind}_LINKER_FLAGS}" flags)
+    set(CMAKE_${kind}_LINKER_FLAGS "${flags}" PARENT_SCOPE)
+  endforeach()
 endfunction()

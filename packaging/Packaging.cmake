@@ -10,12 +10,24 @@
 # its SBOM beside it (Windows: a .zip of tarvix.exe and the same).
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VERSION ${tarvix_version})
 set(CPACK_PACKAGE_VENDOR "The tarvix developers")
-# Who answers for the packages: one place, for every package, the changelog
-# and the address SECURITY.md gives for reports.
+# Who answers for the packages, and where the project is: one place each,
+# for every package, the changelog, the SBOMs and the address SECURITY.md
+# gives for reports. The defaults are placeholders (.invalid reaches no
+# one): whoever publishes sets both, here for the release that release.sh
+# makes (whose rebuild must give the same bytes) or with -D for a package of
+# their own, and release.sh warns while a signed release keeps them.
 set(tarvix_default_maintainer "The tarvix developers <tarvix-maintainers@tarvix.invalid>")
+set(tarvix_default_url "https://tarvix.invalid/")
 set(TARVIX_MAINTAINER "${tarvix_default_maintainer}" CACHE STRING "Maintainer named in the packages")
+set(TARVIX_URL "${tarvix_default_url}" CACHE STRING
+  "The project's home page, named in the packages (Homepage, URL) and the SBOMs")
 set(CPACK_PACKAGE_CONTACT "${TARVIX_MAINTAINER}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${TARVIX_URL}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARVIX_URL}")
+set(CPACK_RPM_PACKAGE_URL "${TARVIX_URL}")
+set(CPACK_TARVIX_URL "${TARVIX_URL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "list the identification texts in a file")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "tarvix lists the identification texts carried inside a file: each run of"
@@ -50,9 +62,24 @@ if(tarvix_at EQUAL -1)
 endif()
 string(REPLACE "\n    ${tarvix_default_maintainer}\n" "\n    ${TARVIX_MAINTAINER}\n" tarvix_security
   "${tarvix_security}")
+# What SECURITY.md says of the placeholder goes once an address is given.
+if(NOT TARVIX_MAINTAINER STREQUAL tarvix_default_maintainer)
+  string(REGEX REPLACE "<!-- placeholder -->.*<!-- end placeholder -->\n\n" "" tarvix_security
+    "${tarvix_security}")
+endif()
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/packaging/SECURITY.md.new "${tarvix_security}")
 configure_file(${CMAKE_CURRENT_BINARY_DIR}/packaging/SECURITY.md.new packaging/SECURITY.md COPYONLY)
 set(tarvix_security ${CMAKE_CURRENT_BINARY_DIR}/packaging/SECURITY.md)
+
+# `cmake --install` puts the user's documents where distributions keep them,
+# so that a package built by its own tools (dh_auto_install, %cmake_install)
+# carries them as cpack's do. The packages below take theirs from other
+# components, compressed as each kind of package wants.
+option(TARVIX_INSTALL_DOCS "Install the README's part for users, SECURITY.md and CHANGELOG.md" ON)
+if(TARVIX_INSTALL_DOCS)
+  install(FILES ${tarvix_user_readme} ${tarvix_security} CHANGELOG.md
+          DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT docs)
+endif()
 
 # Compresses `file` of the build folder, as packages keep manual pages and
 # changelogs: gzip -9, with no name or time, so that the bytes depend on the
@@ -167,7 +194,7 @@ else()
 
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
   # Named for the machine the tool runs on, as `uname -m` and Debian name it.
-  set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${tarvix_target_system}-${tarvix_target_arch}")
+  set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${tarvix_version}-${tarvix_target_system}-${tarvix_target_arch}")
 
   if(NOT WIN32)
     include(packaging/Rpm.cmake)

@@ -104,9 +104,10 @@ function(sbom_write archive)
     file(SHA256 "${CPACK_TARVIX_SOURCE_ARCHIVE}" source_sha256)
     set(source_checksums "[{\"algorithm\": \"SHA256\", \"checksumValue\": \"${source_sha256}\"}]")
   endif()
+  sbom_quote(home "${CPACK_TARVIX_URL}")
   sbom_append(packages SPDXID "\"SPDXRef-Package-source\"" name "\"tarvix-source\""
     versionInfo "${version}" packageFileName "${file_name}" supplier "${supplier}"
-    downloadLocation "\"NOASSERTION\"" filesAnalyzed false checksums "${source_checksums}"
+    downloadLocation "${home}" filesAnalyzed false checksums "${source_checksums}"
     licenseConcluded "\"MIT AND Unicode-DFS-2015\"" licenseDeclared "\"MIT AND Unicode-DFS-2015\""
     copyrightText "${copyright}" primaryPackagePurpose "\"SOURCE\"")
   sbom_relate(${tool_id} GENERATED_FROM SPDXRef-Package-source)
@@ -135,12 +136,16 @@ function(sbom_write archive)
   endforeach()
 
   string(TIMESTAMP created "%Y-%m-%dT%H:%M:%SZ" UTC)
+  # A namespace under the project's address, which may be given without its
+  # final slash.
+  string(REGEX REPLACE "/+$" "" namespace "${CPACK_TARVIX_URL}")
+  string(APPEND namespace /)
   sbom_quote(document_name "${name}")
   set(document "{}")
   foreach(pair
       "spdxVersion|\"SPDX-2.3\"" "dataLicense|\"CC0-1.0\"" "SPDXID|\"SPDXRef-DOCUMENT\""
       "name|${document_name}"
-      "documentNamespace|\"https://tarvix.invalid/spdx/${name}-${archive_sha256}\""
+      "documentNamespace|\"${namespace}spdx/${name}-${archive_sha256}\""
       "creationInfo|{\"created\": \"${created}\", \"creators\": [${supplier}, \"Tool: tarvix-packaging-${CPACK_PACKAGE_VERSION}\"]}"
       "packages|${packages}" "files|${files}" "relationships|${relationships}")
     string(FIND "${pair}" "|" bar)

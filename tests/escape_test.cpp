@@ -18,6 +18,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -287,22 +288,27 @@ TEST(Escape, EdgesOfWhatIsEscaped)
     }
 }
 
-// The table is what its script makes from the Unicode Character Database:
-// the script is the one derivation of the rules, so the test runs it. An
-// installed database of another version than the table's is no fault of
-// the table's, and the test is skipped there, saying why.
+// The table is what its script makes from the Unicode Character Database
+// (in TARVIX_UNICODE_DIR, a setting of the build): the script is the one
+// derivation of the rules, so the test runs it. An installed database of
+// another version than the table's is no fault of the table's, and the
+// test is skipped there, naming both versions.
 TEST(Escape, UnicodeTableIsWhatItsScriptMakes)
 {
-    const std::string folder = "/usr/share/unicode";
+    const std::string folder = TARVIX_UNICODE_DIR;
     std::ifstream ages(folder + "/DerivedAge.txt");
     std::string first_line;
     if (!ages || !std::getline(ages, first_line))
-        GTEST_SKIP() << folder << " holds no Unicode Character Database "
-                     << "(Debian: apt-get install unicode-data)";
-    const std::string version = "DerivedAge-" + std::string(tarvix::unicode::unicode_version);
-    if (first_line.find(version) == std::string::npos)
-        GTEST_SKIP() << folder << " holds another Unicode (" << first_line << ") than the table's "
-                     << tarvix::unicode::unicode_version;
+        GTEST_SKIP() << folder << " holds no Unicode Character Database (Debian: apt-get install "
+                     << "unicode-data; elsewhere, configure with -DTARVIX_UNICODE_DIR=FOLDER)";
+    const std::string wanted(tarvix::unicode::unicode_version);
+    std::smatch found;
+    std::regex_search(first_line, found, std::regex("DerivedAge-([0-9.]+)\\.txt"));
+    const std::string found_version = found.empty() ? "of no version it names" : found.str(1);
+    if (found_version != wanted)
+        GTEST_SKIP() << folder << " holds Unicode " << found_version
+                     << ", and the table is made from " << wanted
+                     << ": the test needs the database of " << wanted;
     if (!tarvix_test::on_path("python3"))
         GTEST_SKIP() << "python3, which runs tools/make-unicode-table, is not installed";
     const tarvix_test::Result made = tarvix_test::run(

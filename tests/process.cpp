@@ -510,6 +510,22 @@ const char* preload_in_the_way()
            "owns descriptors and memory that the test means to take from it";
 }
 
+const char* no_pseudo_terminal()
+{
+    // Asked once: a build chroot without devpts has none for any test.
+    static const std::string why = [] {
+        const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (master >= 0) {
+            close(master);
+            return std::string();
+        }
+        return "no pseudo-terminal can be opened here (posix_openpt: " +
+               std::string(std::strerror(errno)) +
+               "), as in a build chroot without devpts mounted on /dev/pts";
+    }();
+    return why.empty() ? nullptr : why.c_str();
+}
+
 std::vector<std::string> failing_reads_after(size_t limit)
 {
     // A sanitized tool must not insist on its runtime coming first.

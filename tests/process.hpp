@@ -133,6 +133,10 @@ void expect_complaint(const std::string& err, const std::string& prefix, int err
 // lands where the test closed one, and memory of its own.
 const char* preload_in_the_way();
 
+// Why a test that runs the tool on a pseudo-terminal (Input::Typed,
+// Output::Terminal) cannot, or null.
+const char* no_pseudo_terminal();
+
 // The environment that makes the tool's reads fail with EIO once `limit`
 // bytes have arrived.
 std::vector<std::string> failing_reads_after(size_t limit);

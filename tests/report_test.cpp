@@ -207,6 +207,8 @@ TEST(Report, EdgesOfGathering)
     // The long line in two or three, the 2000 short ones in some 5 more.
     EXPECT_LE(cut.writes.size(), 12U) << "short lines not gathered again after the long one";
 
+    if (const char* why = no_pseudo_terminal())
+        GTEST_SKIP() << "on a terminal: " << why;
     dir.write("input", "@(#)" + std::string(tarvix::output_buffer_size - 2, '\x1b') + "\n");
     const Traced shown = traced_run(dir, "input", Output::Terminal);
     ASSERT_EQ(shown.writes.size(), 2U) << "the header, then the line whole";
@@ -233,6 +235,8 @@ TEST(Report, FileReportWholeInAPipeButNotOnATerminal)
     EXPECT_EQ(piped_order.find('w'), piped_order.size() - 1)
         << "into a pipe, not one write after the reads: " << piped_order;
 
+    if (const char* why = no_pseudo_terminal())
+        GTEST_SKIP() << "on a terminal: " << why;
     const Result shown =
         run_traced(dir, "input", "open,openat,read,write,writev", Output::Terminal);
     EXPECT_EQ(shown.out, report);

@@ -49,10 +49,21 @@ std::string as_shown(const std::string& screen)
     return lines;
 }
 
+// Every test here runs the tool on a pseudo-terminal, which a build chroot
+// may not have: each is skipped there, saying why.
+class Terminal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const char* why = no_pseudo_terminal())
+            GTEST_SKIP() << why;
+    }
+};
+
 // A text's bytes, each class of them, from a named file (read in large
 // blocks) and from a pipe (in slow blocks); the report a pipe gets and
 // what a terminal shows.
-TEST(Terminal, TextsInSafeForm)
+TEST_F(Terminal, TextsInSafeForm)
 {
     const std::string forty_tabs(40, '\t');
     std::string spaced_tabs, spaced_escaped_tabs;
@@ -201,7 +212,7 @@ TEST(Terminal, TextsInSafeForm)
 // Typed at a terminal, one Ctrl-D at the start of a line ends the input: a
 // read that gives nothing there is the end, and is not tried again (which
 // would take a second Ctrl-D, and a third).
-TEST(Terminal, OneCtrlDEndsTypedInput)
+TEST_F(Terminal, OneCtrlDEndsTypedInput)
 {
     if (target_is_windows())
         GTEST_SKIP() << "a console ends typed input with Ctrl-Z and Enter";
@@ -305,7 +316,7 @@ std::vector<Named> named_in_page()
 // or a skin tone joins nothing; one named as what may not stand right
 // before x and two hex digits stands there, and one named as escaped even
 // on a letter stands on one.
-TEST(Terminal, WhatTheDocsNameIsAsTheySay)
+TEST_F(Terminal, WhatTheDocsNameIsAsTheySay)
 {
     if (target_is_windows())
         GTEST_SKIP() << "the docs are held to the escaper on one terminal, and Windows' console "
@@ -347,7 +358,7 @@ TEST(Terminal, WhatTheDocsNameIsAsTheySay)
 // locale as in a UTF-8 one. (Under wine the console that draws them is
 // wine's, which draws in the locale's character set: there only the UTF-8
 // one shows every character.)
-TEST(Terminal, SameInEveryLocale)
+TEST_F(Terminal, SameInEveryLocale)
 {
     const std::string input = "@(#)caf\xc3\xa9\xe2\x80\x8b \x1b[2J\xe9\n";
     const std::string shown = "\tcaf\xc3\xa9\\xe2\\x80\\x8b \\x1b[2J\\xe9\n";
@@ -366,7 +377,7 @@ TEST(Terminal, SameInEveryLocale)
 // A backslash in a name is the name's own byte on POSIX systems, and shown
 // as \x5c on a terminal, so that \x there is always an escape; on Windows
 // it separates folders and stays. A pipe gets the name as it is.
-TEST(Terminal, BackslashInNames)
+TEST_F(Terminal, BackslashInNames)
 {
     const TempDir dir;
     std::string name, shown;
@@ -393,7 +404,7 @@ TEST(Terminal, BackslashInNames)
 // A name from a glob carries the same bytes into the header, the line for
 // a file that cannot be opened and a message on standard error. A tab in a
 // name is never layout, and always escaped.
-TEST(Terminal, NamesInSafeForm)
+TEST_F(Terminal, NamesInSafeForm)
 {
     // Windows takes no control characters in a name, but any character.
     const struct {

@@ -47,7 +47,6 @@ check_rpm_lint() {
   # Each message left is explained in PACKAGING.md.
   local explained=(
     'E: no-signature'                                              # whoever publishes signs
-    'W: no-url-tag'                                                # no home page yet
     'W: no-manual-page-for-binary tarvix'                          # rpmlint 2.4 files pages by section
     'W: manpage-not-compressed bz2 /usr/share/man/man1/tarvix\.1\.gz' # unconfigured, it expects bzip2
     'W: invalid-license(-exception)? [^ ]+'                        # no list of licences configured

@@ -28,4 +28,13 @@ gzip -dc "$tmp/deb/usr/share/doc/tarvix/SECURITY.md.gz" | grep -Fx '    The tarv
 cmake -S . -B "$tmp/maintained" -DBUILD_TESTING=OFF -DTARVIX_MAINTAINER='A Publisher <security@example.org>' >/dev/null
 grep -Fx '    A Publisher <security@example.org>' "$tmp/maintained/packaging/SECURITY.md" >/dev/null ||
   { echo "SECURITY.md does not give the address TARVIX_MAINTAINER sets"; exit 1; }
+# It calls the source's address a placeholder, and a package made with a
+# real one does not.
+gzip -dc "$tmp/deb/usr/share/doc/tarvix/SECURITY.md.gz" | grep -F 'That address is a placeholder' >/dev/null ||
+  { echo "the packaged SECURITY.md does not say that its address is a placeholder"; exit 1; }
+! grep -F -e 'placeholder' "$tmp/maintained/packaging/SECURITY.md" >/dev/null ||
+  { echo "SECURITY.md with the address TARVIX_MAINTAINER sets still speaks of a placeholder"; exit 1; }
+# The project's address, set in one place, in the package.
+[ "$(dpkg-deb --field "$deb" Homepage)" = "$(sed -n 's/^TARVIX_URL:STRING=//p' build/CMakeCache.txt)" ] ||
+  { echo "$deb's Homepage is not TARVIX_URL"; exit 1; }
 echo "package in order"

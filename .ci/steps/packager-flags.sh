@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
 # A distribution's build: the packager's flags win over the project's
 # hardening, TARVIX_HARDENING=OFF leaves it out, fortification only where
-# the optimiser runs, and without GoogleTest configure says how to go on.
+# the optimiser runs and never below the compiler's own level, CXXFLAGS
+# alone not overridden by a build type, and without GoogleTest configure
+# says how to go on.
 source .ci/lib.sh
 need_build dpkg-dev devscripts
 
@@ -49,6 +51,29 @@ echo "== noopt: no fortification at -O0"
 distro_build noopt hardening=-all noopt '' ''
 ! grep -q -- '-D_FORTIFY_SOURCE' "$tmp/noopt/build.log" ||
   { echo "fortification asked for at -O0"; exit 1; }
+
+echo "== CXXFLAGS without a build type: those flags alone, no -O3"
+(
+  export CXXFLAGS="-O1 -g"
+  cmake -S . -B "$tmp/cxxflags" -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$tmp/cxxflags" --parallel "$(nproc)" --verbose >"$tmp/cxxflags/build.log"
+)
+compiles=$(grep -- ' -c ' "$tmp/cxxflags/build.log")
+grep -- ' -O1 -g' <<<"$compiles" >/dev/null || { echo "the build did not compile with CXXFLAGS"; exit 1; }
+! grep -E -- ' -O[023s]( |$)|-DNDEBUG' <<<"$compiles" >/dev/null ||
+  { echo "the build put Release's flags over CXXFLAGS"; exit 1; }
+check_self_report "$tmp/cxxflags/tarvix"
+
+echo "== a compiler that fortifies by default, at level 3, keeps its level"
+mkdir -p "$tmp/fortify3-compiler"
+printf '#!/bin/sh\nexec g++ -D_FORTIFY_SOURCE=3 "$@"\n' >"$tmp/fortify3-compiler/g++"
+chmod +x "$tmp/fortify3-compiler/g++"
+cmake -S . -B "$tmp/fortify3" -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER="$tmp/fortify3-compiler/g++" >/dev/null
+cmake --build "$tmp/fortify3" --parallel "$(nproc)" --verbose >"$tmp/fortify3/build.log"
+! grep -- '_FORTIFY_SOURCE' "$tmp/fortify3/build.log" >/dev/null ||
+  { echo "the build changed the compiler's own fortify level"; exit 1; }
+grep -- '-D_FORTIFY_SOURCE=2' "$tmp/opt-out/build.log" "$tmp/no-pie/build.log" >/dev/null ||
+  { echo "a build fortifies by itself no more"; exit 1; }
 
 echo "== TARVIX_HARDENING=OFF: none of the project's flags"
 distro_build off hardening=-all '' '' '' -DTARVIX_HARDENING=OFF

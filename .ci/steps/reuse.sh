@@ -12,3 +12,7 @@ years=$(sed -n 's/^Copyright © \([0-9-]*\) Unicode, Inc\..*/\1/p' LICENSES/Unic
 grep -Fx " $years Unicode, Inc." .reuse/dep5 >/dev/null ||
   { echo ".reuse/dep5 does not give Unicode's years as its licence does: $years"; exit 1; }
 echo "Unicode's copyright years agree: $years"
+# A licence text goes into a distribution's debian/copyright as it is, where
+# lintian takes a tab for a fault (tab-in-license-text).
+! grep -n "$(printf '\t')" LICENSE LICENSES/*.txt || { echo "a licence text above holds a tab"; exit 1; }
+echo "no licence text holds a tab"
