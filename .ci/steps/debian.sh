@@ -5,8 +5,8 @@
 # terminal, no network and no devpts (a bare build chroot). The suite
 # passes, skipping the terminal tests and saying why; blhc finds nothing in
 # the build log; the package holds the README, SECURITY.md and the
-# changelog. Then the Unicode table test against databases of other places
-# and versions (TARVIX_UNICODE_DIR).
+# changelog. Then the Unicode table test against a database of another
+# place and version (TARVIX_UNICODE_DIR).
 source .ci/lib.sh
 
 # PACKAGING.md's own words: the first `make` block, and the Build-Depends.
@@ -83,22 +83,18 @@ gzip -dc "$tmp/unpacked/usr/share/doc/tarvix/changelog.gz" | cmp - CHANGELOG.md 
 check_self_report "$tmp/unpacked/usr/bin/tarvix"
 echo "the package holds the README, SECURITY.md and CHANGELOG.md"
 
-# The Unicode table test, in dh's build folder, against a database found
-# elsewhere, of another version, and of the table's own version.
+# The Unicode table test ran in the build above, against Debian's database
+# at the table's version; in dh's build folder, it reads the database where
+# TARVIX_UNICODE_DIR says, and skips one of another version, naming both.
 obj=$(ls -d "$src"/obj-*)
-table_test() {
-  cmake -S "$src" -B "$obj" -DTARVIX_UNICODE_DIR="$1" >/dev/null
-  cmake --build "$obj" --parallel "$(nproc)" >/dev/null
-  ctest --test-dir "$obj" -R '^Escape\.UnicodeTableIsWhatItsScriptMakes$' --output-on-failure | tee "$tmp/table.log"
-}
 wanted=$(sed -n 's/.*unicode_version\[\] = "\([0-9.]*\)".*/\1/p' src/unicode_table.hpp)
+grep -E "Escape\.UnicodeTableIsWhatItsScriptMakes \.+ +Passed" "$tmp/build.log" >/dev/null ||
+  { echo "the Unicode table test did not pass in the package's build"; exit 1; }
 mkdir -p "$tmp/ucd-other/emoji"
 printf '# DerivedAge-99.1.0.txt\n' >"$tmp/ucd-other/DerivedAge.txt"
-table_test "$tmp/ucd-other"
+cmake -S "$src" -B "$obj" -DTARVIX_UNICODE_DIR="$tmp/ucd-other" >/dev/null
+cmake --build "$obj" --parallel "$(nproc)" >/dev/null
+ctest --test-dir "$obj" -R '^Escape\.UnicodeTableIsWhatItsScriptMakes$' | tee "$tmp/table.log"
 grep -F "holds Unicode 99.1.0, and the table is made from $wanted" "$tmp/table.log" >/dev/null ||
   { echo "the test did not skip, naming both versions"; exit 1; }
-cp -r /usr/share/unicode "$tmp/ucd-moved"
-table_test "$tmp/ucd-moved"
-grep -F '100% tests passed, 0 tests failed out of 1' "$tmp/table.log" >/dev/null &&
-  ! grep -F '(Skipped)' "$tmp/table.log" >/dev/null || { echo "the test did not pass on the database it names"; exit 1; }
-echo "the Unicode table test runs where it is told the database is, and skips another version, naming both"
+echo "the Unicode table test runs on the database of its version, and skips another, naming both"
