@@ -6,6 +6,12 @@
 #   TARVIX_SIGNING_KEY=FINGERPRINT packaging/release.sh OUT   the same, signed
 #   packaging/release.sh --from tarvix-VERSION.tar.gz OUT     rebuilt from
 #       that source archive, in the source it unpacks to (verify-release.sh)
+#   packaging/release.sh --source-only OUT                    the source
+#       archive alone, and its signature where a key is given
+# Only the commit that releases its version makes a release: a development
+# version, a later commit, a shallow clone or a tag of the version on
+# another commit is refused before anything is built (packaging/version.sh
+# --released says why; CONTRIBUTING.md, Cutting a release).
 # - tarvix-VERSION.tar.gz: the source, as `git archive` writes it; every
 #   other file is built from it, not from the checkout
 # - tarvix_VERSION_ARCH.deb: the Debian package for this machine
