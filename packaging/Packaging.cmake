@@ -27,7 +27,6 @@ set(CPACK_PACKAGE_CONTACT "${TARVIX_MAINTAINER}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${TARVIX_URL}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARVIX_URL}")
 set(CPACK_RPM_PACKAGE_URL "${TARVIX_URL}")
-set(CPACK_TARVIX_URL "${TARVIX_URL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "list the identification texts in a file")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "tarvix lists the identification texts carried inside a file: each run of"

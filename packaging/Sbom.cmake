@@ -104,7 +104,7 @@ function(sbom_write archive)
     file(SHA256 "${CPACK_TARVIX_SOURCE_ARCHIVE}" source_sha256)
     set(source_checksums "[{\"algorithm\": \"SHA256\", \"checksumValue\": \"${source_sha256}\"}]")
   endif()
-  sbom_quote(home "${CPACK_TARVIX_URL}")
+  sbom_quote(home "${CPACK_PACKAGE_HOMEPAGE_URL}")
   sbom_append(packages SPDXID "\"SPDXRef-Package-source\"" name "\"tarvix-source\""
     versionInfo "${version}" packageFileName "${file_name}" supplier "${supplier}"
     downloadLocation "${home}" filesAnalyzed false checksums "${source_checksums}"
@@ -138,7 +138,7 @@ function(sbom_write archive)
   string(TIMESTAMP created "%Y-%m-%dT%H:%M:%SZ" UTC)
   # A namespace under the project's address, which may be given without its
   # final slash.
-  string(REGEX REPLACE "/+$" "" namespace "${CPACK_TARVIX_URL}")
+  string(REGEX REPLACE "/+$" "" namespace "${CPACK_PACKAGE_HOMEPAGE_URL}")
   string(APPEND namespace /)
   sbom_quote(document_name "${name}")
   set(document "{}")
