@@ -12,6 +12,21 @@
 source .ci/lib.sh
 need g++-mingw-w64-x86-64-posix rpm gnupg gpgv
 
+# Changes the byte at an offset of a file to its complement: a fixed byte
+# written there would leave the file as it was whenever it already held
+# that byte, and each run's release holds other bytes.
+flip_byte() {
+  python3 - "$1" "$2" <<'PYTHON'
+import sys
+path, offset = sys.argv[1], int(sys.argv[2])
+with open(path, "r+b") as f:
+    f.seek(offset)
+    byte = f.read(1)[0]
+    f.seek(offset)
+    f.write(bytes([byte ^ 0xFF]))
+PYTHON
+}
+
 # A download whose source archive holds a planted release.sh, which writes
 # a file: without a key the check must not run it; --unsigned runs it,
 # after its warning.
@@ -131,7 +146,7 @@ for signed in SHA256SUMS "tarvix-$version.tar.gz"; do
   GNUPGHOME=$tmp/empty gpgv --keyring "$tmp/key.gpg" "$tmp/one/$signed.asc" "$tmp/one/$signed"
 done
 cp "$tmp/one/SHA256SUMS" "$tmp/tampered-sums"
-printf '0' | dd of="$tmp/tampered-sums" bs=1 seek=0 conv=notrunc 2>/dev/null
+flip_byte "$tmp/tampered-sums" 0
 ! cmp -s "$tmp/one/SHA256SUMS" "$tmp/tampered-sums" || { echo "the byte did not change"; exit 1; }
 if GNUPGHOME=$tmp/empty gpgv --keyring "$tmp/key.gpg" "$tmp/one/SHA256SUMS.asc" "$tmp/tampered-sums" 2>/dev/null; then
   echo "gpgv accepts the signature of SHA256SUMS with a byte changed"
@@ -190,7 +205,7 @@ archive=tarvix-$version-linux-riscv64.tar.gz
 cp -r "$tmp/one" "$tmp/changed"
 rm "$tmp/changed"/*.asc
 size=$(stat -c %s "$tmp/changed/$archive")
-printf '\377' | dd of="$tmp/changed/$archive" bs=1 seek=$((size / 2)) conv=notrunc 2>/dev/null
+flip_byte "$tmp/changed/$archive" $((size / 2))
 (cd "$tmp/changed" && LC_ALL=C sha256sum -- $(cut -c67- SHA256SUMS) >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS)
 verify_fails "an archive with a byte changed" "$archive: differs" --against "$tmp/two" "$tmp/changed"
 cp -r "$tmp/one" "$tmp/missing"
@@ -214,7 +229,7 @@ for p in doc["packages"]:
         p["versionInfo"] = "0." + p["versionInfo"]
 json.dump(doc, open(sys.argv[1], "w"), indent=2)
 PYTHON
-printf 'x' | dd of="$tmp/other-mingw/$zip.zip" bs=1 seek=100 conv=notrunc 2>/dev/null
+flip_byte "$tmp/other-mingw/$zip.zip" 100
 (cd "$tmp/other-mingw" && LC_ALL=C sha256sum -- $(cut -c67- SHA256SUMS) >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS)
 packaging/verify-release.sh --against "$tmp/two" "$tmp/other-mingw" | tee "$tmp/other-mingw.log"
 grep -E "^$zip\.zip: not verified: built with .*0\.[0-9]" "$tmp/other-mingw.log" >/dev/null ||
