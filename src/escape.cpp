@@ -18,71 +18,78 @@ namespace {
 
 using unicode::kind;
 using byte = unsigned char;
+using sequence = terminal_escaper::sequence;
 
-// The most marks shown on one letter: terminals keep two on a cell and drop
-// the rest without a sign.
-constexpr unsigned char marks_per_letter = 2;
+// The most marks shown on one letter. Of its own script, as many as real
+// text stacks: Myanmar puts up to five on a consonant, Tibetan three and
+// Devanagari four (measured by tools/corpus-check). Of no script, as the
+// accents of Latin, Greek and Cyrillic are, two: terminals keep two on a
+// cell and drop the rest without a sign, and more is only a way to draw
+// over the lines above and below.
+constexpr unsigned char own_marks_per_letter = 5;
+constexpr unsigned char other_marks_per_letter = 2;
 
-// The kind of `c`: its range's, or `other` where no range holds it.
-kind kind_of(char32_t c)
+// What the table says of `c`: its range, or none where it is `other`.
+const unicode::range* range_of(char32_t c)
 {
     const auto* after =
         std::upper_bound(std::begin(unicode::ranges), std::end(unicode::ranges), c,
                          [](char32_t value, const unicode::range& r) { return value < r.first; });
-    return after != std::begin(unicode::ranges) && c <= after[-1].last ? after[-1].what
-                                                                       : kind::other;
+    return after != std::begin(unicode::ranges) && c <= after[-1].last ? &after[-1] : nullptr;
 }
 
-// Whether the character `c` of a well-formed sequence is shown as it is,
-// after a character that `before` says what may join, in a text or name
-// that has had a tab or not; sets both for the next.
-bool shows_as_it_is(char32_t c, terminal_escaper::joinable& before, bool& had_tab,
-                    terminal_escaper::source from, bool keep_backslash)
+kind kind_of(const unicode::range* r)
 {
-    const terminal_escaper::joinable last = before;
-    before = {};
-    if (c == '\t') {
-        // A text's first tab is its layout; more would carry the cursor to
-        // the margin, where tabs stop without wrapping.
-        const bool first = !had_tab;
-        had_tab = true;
-        return from == terminal_escaper::source::text && first;
-    }
-    if (c == '\\')
-        return keep_backslash;
-    switch (kind_of(c)) {
-    case kind::escaped:
-        return false;
-    case kind::combining:
-        if (last.marks == 0)
-            return false;
-        before.marks = static_cast<unsigned char>(last.marks - 1);
-        return true;
-    case kind::trailing_jamo:
-        if (!last.vowel_jamo)
-            return false;
-        before = {marks_per_letter, true, false};
-        return true;
-    case kind::jamo:
-        before = {marks_per_letter, true, false};
-        return true;
-    case kind::base:
-        before.marks = marks_per_letter;
-        return true;
-    case kind::modifier_base:
-        before.modifier = true;
-        return true;
-    case kind::emoji_modifier:
-        return last.modifier;
-    case kind::other:
-        return true;
-    }
-    return true;
+    return r ? r->what : kind::other;
 }
 
-bool is_hex_digit(unsigned char b)
+// Whether a mark of script `mark` (a script, or a set of them) belongs to
+// a letter of script `letter`.
+bool of_script(unsigned mark, unsigned letter)
+{
+    if (letter == 0)
+        return false;
+    if (mark < unicode::script_count)
+        return mark == letter;
+    const auto& set = unicode::script_sets[mark - unicode::script_count];
+    return (set.bits[letter / 64] >> (letter % 64) & 1) != 0;
+}
+
+bool is_wide(char32_t c)
+{
+    const auto* after = std::upper_bound(
+        std::begin(unicode::wide), std::end(unicode::wide), c,
+        [](char32_t value, const unicode::wide_range& r) { return value < r.first; });
+    return after != std::begin(unicode::wide) && c <= after[-1].last;
+}
+
+bool is_hex_digit(char32_t b)
 {
     return (b >= '0' && b <= '9') || (b >= 'a' && b <= 'f') || (b >= 'A' && b <= 'F');
+}
+
+// Whether `s`, after "x", may pass for a hex digit of an escape: an ASCII
+// hex digit; a narrow character that is not ASCII (digits and letters of
+// other scripts look like them; a wide one takes two columns, where a
+// digit takes one); and, where no letter or mark stands before the "x",
+// the letters that look like 1 and 0.
+bool looks_like_hex_digit(const sequence& s, bool after_letter)
+{
+    if (!s.whole)
+        return false;
+    if (s.c >= 0x80)
+        return !is_wide(s.c);
+    return is_hex_digit(s.c) ||
+           (!after_letter && (s.c == 'l' || s.c == 'I' || s.c == 'O' || s.c == 'o'));
+}
+
+// Whether `s` is a letter of script `script`, which is not 0.
+bool is_letter_of(const sequence& s, unsigned script)
+{
+    if (!s.whole)
+        return false;
+    const auto* r = range_of(s.c);
+    return kind_of(r) == kind::letter && script != 0 && r->script == script;
 }
 
 // Writes `size` bytes as they are, or each as \xHH.
@@ -102,6 +109,143 @@ char* write(const unsigned char* bytes, std::size_t size, bool as_they_are, char
     return out;
 }
 
+// Whether showing the character of range `r` after one that `before` says
+// what may follow spends one of the text's contested characters.
+bool contested(const unicode::range* r, const terminal_escaper::joinable& before)
+{
+    switch (kind_of(r)) {
+    case kind::joiner:
+        return unicode::joiner_contested;
+    case kind::word_space:
+        return unicode::word_space_contested;
+    case kind::regional_indicator:
+        return unicode::regional_indicator_contested && !before.flag_open;
+    case kind::mark:
+    case kind::virama:
+        // The third mark on a letter and those after it.
+        return unicode::stacked_marks_contested && own_marks_per_letter - before.own_marks +
+                                                           other_marks_per_letter -
+                                                           before.other_marks >=
+                                                       other_marks_per_letter;
+    default:
+        return false;
+    }
+}
+
+enum class fate : unsigned char { shown, escaped, waiting };
+
+// The fate of the first of `count` sequences, after a character that
+// `before` says what may follow, in a text or name that has had a tab or
+// not; `ended` says that nothing comes after the last.
+fate fate_of(const sequence* s, std::size_t count, bool ended,
+             const terminal_escaper::joinable& before, unsigned contested_left, bool had_tab,
+             terminal_escaper::source from, bool keep_backslash)
+{
+    const sequence& first = s[0];
+    if (!first.whole)
+        return fate::escaped;
+    const char32_t c = first.c;
+    if (c == '\t') {
+        // A text's first tab is its layout; more would carry the cursor to
+        // the margin, where tabs stop without wrapping.
+        return from == terminal_escaper::source::text && !had_tab ? fate::shown : fate::escaped;
+    }
+    if (c == '\\')
+        return keep_backslash ? fate::shown : fate::escaped;
+    const unicode::range* r = range_of(c);
+    if (c < 0x80)
+        return kind_of(r) == kind::escaped ? fate::escaped : fate::shown;
+    // Whether the next sequence is there, or never comes.
+    const bool next_known = count > 1 || ended;
+    bool shown = true;
+    switch (kind_of(r)) {
+    case kind::escaped:
+        return fate::escaped;
+    case kind::mark:
+    case kind::virama:
+        shown = of_script(r->script, before.script) ? before.own_marks > 0 : before.other_marks > 0;
+        break;
+    case kind::emoji_modifier:
+        shown = before.modifier;
+        break;
+    case kind::regional_indicator:
+        // The first of a flag, where another follows; or its second.
+        if (!before.flag_open) {
+            if (!next_known)
+                return fate::waiting;
+            shown =
+                count > 1 && s[1].whole && kind_of(range_of(s[1].c)) == kind::regional_indicator;
+        }
+        break;
+    case kind::joiner:
+    case kind::word_space: {
+        // After a virama, a joiner asks for the letter's other form, and
+        // nothing need follow; else, between two letters of one script that
+        // spells with it (or is written without spaces).
+        const unsigned char trait = kind_of(r) == kind::joiner ? unicode::joins : unicode::unspaced;
+        if (trait == unicode::joins && before.after_virama)
+            break;
+        if (before.script == 0 || (unicode::script_traits[before.script] & trait) == 0)
+            return fate::escaped;
+        if (!next_known)
+            return fate::waiting;
+        shown = count > 1 && is_letter_of(s[1], before.script);
+        break;
+    }
+    case kind::letter:
+    case kind::modifier_base:
+    case kind::other:
+        break;
+    }
+    if (!shown || (contested_left == 0 && contested(r, before)))
+        return fate::escaped;
+    // Not ASCII, and shown: before "x" and two characters that may pass for
+    // hex digits, whatever it looks like, it could pass for a backslash.
+    const bool letter =
+        kind_of(r) == kind::letter || kind_of(r) == kind::mark || kind_of(r) == kind::virama;
+    for (std::size_t k = 1; k <= 3; ++k) {
+        if (k >= count)
+            return ended ? fate::shown : fate::waiting;
+        const bool fits = k == 1 ? s[1].whole && (s[1].c == 'x' || s[1].c == 'X')
+                                 : looks_like_hex_digit(s[k], letter);
+        if (!fits)
+            return fate::shown;
+    }
+    return fate::escaped;
+}
+
+// What follows a character of range `r` shown after one that `last` says
+// what may follow.
+terminal_escaper::joinable after(const unicode::range* r, const terminal_escaper::joinable& last)
+{
+    terminal_escaper::joinable next;
+    switch (kind_of(r)) {
+    case kind::letter:
+        next.script = r->script;
+        next.own_marks = own_marks_per_letter;
+        next.other_marks = other_marks_per_letter;
+        break;
+    case kind::mark:
+    case kind::virama:
+        next = last;
+        if (of_script(r->script, last.script))
+            --next.own_marks;
+        else
+            --next.other_marks;
+        next.after_virama = kind_of(r) == kind::virama;
+        break;
+    case kind::modifier_base:
+        next.modifier = true;
+        break;
+    case kind::regional_indicator:
+        next.flag_open = !last.flag_open;
+        break;
+    default:
+        break;
+    }
+    return next;
+}
+
 } // namespace
 
 std::size_t terminal_escaper::escape(const char* bytes, std::size_t size, char* out, source from)
@@ -110,85 +254,54 @@ std::size_t terminal_escaper::escape(const char* bytes, std::size_t size, char* 
     from_ = from;
     utf8::for_each_sequence(
         cut_, cut_size_, bytes, size, [&](auto byte_at, std::size_t taken, bool whole) {
+            // settle() leaves no more than three waiting, so there is room.
+            sequence& s = pending_[pending_size_++];
             // A sequence is never longer than four.
-            const unsigned char sequence[4] = {byte_at(0), taken > 1 ? byte_at(1) : byte{0},
-                                               taken > 2 ? byte_at(2) : byte{0},
-                                               taken > 3 ? byte_at(3) : byte{0}};
-            const std::size_t length = std::min(taken, sizeof sequence);
-            out = take(sequence, length, whole, out);
+            s = {{byte_at(0), taken > 1 ? byte_at(1) : byte{0}, taken > 2 ? byte_at(2) : byte{0},
+                  taken > 3 ? byte_at(3) : byte{0}},
+                 static_cast<unsigned char>(std::min<std::size_t>(taken, 4)),
+                 whole,
+                 0};
+            s.whole = whole;
+            s.c = whole ? utf8::decode([&](std::size_t k) { return s.bytes[k]; }, s.size) : 0;
+            out = settle(false, out);
         });
     return static_cast<std::size_t>(out - start);
 }
 
-// The next sequence (or maximal part of an ill-formed one): it decides a
-// suspect's fate, or waits with it, or is judged itself.
-char* terminal_escaper::take(const unsigned char* bytes, std::size_t size, bool whole, char* out)
+// Writes the sequences whose fate is known, in order, up to the first that
+// waits for more; with `ended`, all of them.
+char* terminal_escaper::settle(bool ended, char* out)
 {
-    if (suspect_size_ > 0) {
-        // The characters after the suspect so far: none, its "x", or the
-        // "x" and one more.
-        const std::size_t seen = after_size_ == 0 ? 0 : after_size_ == 1 ? 1 : 2;
-        const bool fits = whole && (seen == 0 ? size == 1 && (bytes[0] == 'x' || bytes[0] == 'X')
-                                              : size > 1 || is_hex_digit(bytes[0]));
-        if (fits && seen < 2) {
-            std::memcpy(after_ + after_size_, bytes, size);
-            after_size_ += size;
+    while (pending_size_ > 0) {
+        const fate f = fate_of(pending_, pending_size_, ended, before_, contested_left_, had_tab_,
+                               from_, keep_backslash_);
+        if (f == fate::waiting)
             return out;
-        }
-        // "x" and two characters that are hex digits or not ASCII (a digit
-        // or a letter of another script may look like one): the suspect
-        // would pass for a backslash. A character held after it may be a
-        // suspect itself, so what comes now is taken anew.
-        out = release_suspect(fits, out);
-        return take(bytes, size, whole, out);
+        const sequence& s = pending_[0];
+        const bool shown = f == fate::shown;
+        if (s.whole && s.c == '\t')
+            had_tab_ = true;
+        const unicode::range* r = s.whole ? range_of(s.c) : nullptr;
+        if (shown && contested(r, before_))
+            --contested_left_;
+        before_ = shown && s.whole ? after(r, before_) : joinable{};
+        out = write(s.bytes, s.size, shown, out);
+        std::copy(pending_ + 1, pending_ + pending_size_, pending_);
+        --pending_size_;
     }
-    return judge(bytes, size, whole, out);
-}
-
-char* terminal_escaper::judge(const unsigned char* bytes, std::size_t size, bool whole, char* out)
-{
-    bool shown = false;
-    if (whole)
-        shown = shows_as_it_is(utf8::decode([&](std::size_t k) { return bytes[k]; }, size), before_,
-                               had_tab_, from_, keep_backslash_);
-    else
-        before_ = {};
-    if (shown && size > 1) {
-        // Not ASCII: what follows decides.
-        std::memcpy(suspect_, bytes, size);
-        suspect_size_ = size;
-        return out;
-    }
-    return write(bytes, size, shown, out);
-}
-
-// Writes the suspect, escaped or as it is, and then takes the characters
-// that came after it: its "x", which is ASCII, and the one after that,
-// which may be a suspect of its own.
-char* terminal_escaper::release_suspect(bool escape, char* out)
-{
-    out = write(suspect_, suspect_size_, !escape, out);
-    suspect_size_ = 0;
-    unsigned char after[after_most];
-    const std::size_t count = after_size_;
-    std::memcpy(after, after_, count);
-    after_size_ = 0;
-    if (count > 0)
-        out = judge(after, 1, true, out);
-    if (count > 1)
-        out = take(after + 1, count - 1, true, out);
     return out;
 }
 
 std::size_t terminal_escaper::finish(char* out)
 {
     char* const start = out;
-    while (suspect_size_ > 0)
-        out = release_suspect(false, out);
+    out = settle(true, out);
     out = write(cut_, cut_size_, false, out);
     cut_size_ = 0;
     before_ = {};
     had_tab_ = false;
+    contested_left_ = terminal_escaper::contested_per_text;
     return static_cast<std::size_t>(out - start);
 }
 

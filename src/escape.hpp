@@ -47,14 +47,25 @@ public:
     // Where the bytes come from: a text of the input, or a name.
     enum class source : unsigned char { text, name };
 
-    // What may join the last character shown, for the next one to be shown
-    // too: how many more marks, a Hangul vowel or final jamo, an emoji
-    // modifier.
+    // What may follow the last character shown, for it to be shown too.
     struct joinable {
-        unsigned char marks = 0;
-        bool vowel_jamo = false;
-        bool modifier = false;
+        unsigned char script = 0;      // the letter's script, 0 for none
+        unsigned char own_marks = 0;   // more marks of the letter's script
+        unsigned char other_marks = 0; // more marks of no script, or another
+        bool after_virama = false;     // a joiner
+        bool modifier = false;         // an emoji modifier
+        bool flag_open = false;        // the second regional indicator of a flag
     };
+
+    // The most characters of the contested classes (unicode_table.hpp)
+    // shown in one text. Some terminal draws each a column wider than tmux
+    // or screen counts it, so a run of them carries the end of the line
+    // past the margin, where the multiplexer's next redraw cuts it off; so
+    // few move it only by as many columns. Real text holds up to 23 in
+    // one string in no more than 0.5% of any language's strings (Khmer,
+    // which parts its words with zero width spaces; tools/corpus-check
+    // measures it).
+    static constexpr unsigned char contested_per_text = 24;
 
     explicit terminal_escaper(bool keep_backslash = false) : keep_backslash_(keep_backslash) {}
 
@@ -69,38 +80,42 @@ public:
     // Appends the safe form of `bytes` (`size` of them, from `from`) to
     // `out`, which has room for most_bytes(size); returns the bytes
     // written. A sequence that may yet be completed at the end is held for
-    // the next call, and so is a character whose fate the bytes after it
-    // decide; what the last character joins, and whether the text has had
-    // its tab, carry over. So a character, or a mark and its letter, split
-    // between two reads is judged whole.
+    // the next call, and so is a character whose fate the characters after
+    // it decide; what the last character lets follow, and whether the text
+    // has had its tab, carry over. So a character, or a mark and its
+    // letter, split between two reads is judged whole.
     std::size_t escape(const char* bytes, std::size_t size, char* out, source from = source::text);
 
-    // Ends the text or name: a character still waiting for what follows it
-    // is shown, and the bytes of a cut-off sequence are escaped; what
-    // follows starts afresh. Returns the bytes written to `out` (room for
-    // most_bytes(0)).
+    // Ends the text or name: characters still waiting for what follows
+    // are judged with nothing after them, and the bytes of a cut-off
+    // sequence are escaped; what follows starts afresh. Returns the bytes
+    // written to `out` (room for most_bytes(0)).
     std::size_t finish(char* out);
 
+    // A sequence taken from the bytes: a character, or a maximal part of
+    // an ill-formed sequence.
+    struct sequence {
+        unsigned char bytes[4];
+        unsigned char size;
+        bool whole;
+        char32_t c;
+    };
+
 private:
-    char* take(const unsigned char* bytes, std::size_t size, bool whole, char* out);
-    char* judge(const unsigned char* bytes, std::size_t size, bool whole, char* out);
-    char* release_suspect(bool escape, char* out);
+    char* settle(bool ended, char* out);
 
     // The start of a sequence cut off by the end of the last call.
     static constexpr std::size_t cut_most = 3;
     unsigned char cut_[cut_most] = {};
     std::size_t cut_size_ = 0;
-    // A character that is not ASCII and is shown unless "x" and two
-    // characters that are hex digits or not ASCII follow it, and those of
-    // them that have come: the "x" and the character after it.
-    static constexpr std::size_t suspect_most = 4;
-    static constexpr std::size_t after_most = 1 + 4;
-    unsigned char suspect_[suspect_most] = {};
-    std::size_t suspect_size_ = 0;
-    unsigned char after_[after_most] = {};
-    std::size_t after_size_ = 0;
-    static constexpr std::size_t held_most = cut_most + suspect_most + after_most;
+    // Sequences taken and not yet written: the first waits for up to three
+    // after it ("x" and two hex digits) to say whether it is shown.
+    static constexpr std::size_t pending_most = 4;
+    sequence pending_[pending_most] = {};
+    std::size_t pending_size_ = 0;
+    static constexpr std::size_t held_most = cut_most + (pending_most - 1) * 4;
     joinable before_;
+    unsigned contested_left_ = contested_per_text;
     bool had_tab_ = false;
     source from_ = source::text;
     bool keep_backslash_;

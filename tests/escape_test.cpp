@@ -146,8 +146,8 @@ TEST(Escape, SafeFormWhateverThePieces)
          "\u08be\U0001FAD6 \u0870\U0001FAD7\U0001FADA",
          "\u08be\U0001FAD6 " + x("\u0870\U0001FAD7\U0001FADA")},
         // Combining marks join a letter or a shown mark, and nothing else.
-        {"marks after a letter, and after a mark", "e\u0301\u0302 a\u20dd",
-         "e\u0301\u0302 a\u20dd"},
+        {"marks after a letter, and after a mark", "e\u0301\u0302 a\u0308",
+         "e\u0301\u0302 a\u0308"},
         {"marks after a digit, a dot and a space", "1.2\u20d2\u20d2.3 \u0301",
          "1.2" + x("\u20d2\u20d2") + ".3 " + x("\u0301")},
         {"marks first, after punctuation, a symbol and a tab", "\u0301a,\u0301\u00a9\u20dd\t\u0301",
@@ -165,11 +165,22 @@ TEST(Escape, SafeFormWhateverThePieces)
         // Two marks on a letter at the most: terminals drop the rest.
         {"thirty accents on a letter", "a" + repeat("\u0301", 30),
          "a\u0301\u0301" + x(repeat("\u0301", 28))},
+        // A letter's own script stacks more, as Myanmar, Tibetan and the
+        // Indic scripts do; marks of no script stay at two on any letter.
+        {"marks of the letter's own script",
+         "\u1015\u1031\u102b\u103a \u0f66\u0f92\u0fb2\u0f72\u0f42 "
+         "\u091c\u093c\u093f\u0902\u0926\u0917\u0940 \u0a38\u0a3c\u0a48\u0a71\u0a32",
+         "\u1015\u1031\u102b\u103a \u0f66\u0f92\u0fb2\u0f72\u0f42 "
+         "\u091c\u093c\u093f\u0902\u0926\u0917\u0940 \u0a38\u0a3c\u0a48\u0a71\u0a32"},
+        {"six marks of its own script", "\u1000" + repeat("\u102d", 6),
+         "\u1000" + repeat("\u102d", 5) + x("\u102d")},
+        {"marks of no script on a letter of one", "\u0915\u093f\u0301\u0301\u0301\u0902",
+         "\u0915\u093f\u0301\u0301" + x("\u0301\u0902")},
+        {"a mark of another script", "a\u093f\u093f\u093f", "a\u093f\u093f" + x("\u093f")},
         {"two marks, then a third, then a letter's",
          "e\u0323\u0302\u0301 a\u0301\u0903\u0301b\u0301",
          "e\u0323\u0302" + x("\u0301") + " a\u0301\u0903" + x("\u0301") + "b\u0301"},
-        {"marks after jamo", "\u1100\u1161\u0301\u0301\u0301",
-         "\u1100\u1161\u0301\u0301" + x("\u0301")},
+        {"marks after jamo", "\u1100\u0301\u0301\u0301", "\u1100\u0301\u0301" + x("\u0301")},
         // A skin tone joins only what takes one.
         {"skin tones on what takes one", "\U0001F44D\U0001F3FD \u261D\U0001F3FB",
          "\U0001F44D\U0001F3FD \u261D\U0001F3FB"},
@@ -180,13 +191,31 @@ TEST(Escape, SafeFormWhateverThePieces)
          "\U0001F44D\U0001F3FD" + x("\U0001F3FD")},
         {"a skin tone after a newer emoji", "\U0001FAF1\U0001F3FB", x("\U0001FAF1\U0001F3FB")},
         {"a mark after a newer letter", "\U00011F04\u0301", x("\U00011F04\u0301")},
-        // Hangul vowel and final jamo join a jamo, and nothing else.
+        // Hangul vowel and final jamo take a column in kitty, alacritty and
+        // mlterm, and none in tmux: a run of them carries the rest of the
+        // line past the margin. Honest Korean is written in syllables.
         {"conjoining jamo", "\u1100\u1161\u11a8 \ua960\ud7b0\ud7cb",
-         "\u1100\u1161\u11a8 \ua960\ud7b0\ud7cb"},
-        {"vowel and final jamo after a Latin letter and a syllable", "a\u1161\uac00\u11a8",
-         "a" + x("\u1161") + "\uac00" + x("\u11a8")},
+         "\u1100" + x("\u1161\u11a8") + " \ua960" + x("\ud7b0\ud7cb")},
+        {"a jamo run hiding an escape",
+         "\u1100" + repeat("\ud7b0", 6) +
+             "\x1b]0;evil\x07"
+             "END",
+         "\u1100" + x(repeat("\ud7b0", 6)) + "\\x1b]0;evil\\x07END"},
         {"a vowel jamo after a filler", "\u115f\u1161", x("\u115f\u1161")},
         {"a mark after a jamo", "\u1100\u0301", "\u1100\u0301"},
+        // A flag is two regional indicators; one alone is a column to tmux
+        // and two to kitty.
+        {"flags", "\U0001F1F8\U0001F1EA \U0001F1FA\U0001F1E6\U0001F1F3\U0001F1F4",
+         "\U0001F1F8\U0001F1EA \U0001F1FA\U0001F1E6\U0001F1F3\U0001F1F4"},
+        {"lone regional indicators", "a\U0001F1E6b \U0001F1F8\U0001F1EA\U0001F1EA \U0001F1E6",
+         "a" + x("\U0001F1E6") + "b \U0001F1F8\U0001F1EA" + x("\U0001F1EA") + " " +
+             x("\U0001F1E6")},
+        // Enclosing marks draw over the cells around their letter.
+        {"enclosing marks",
+         "m\u20e2"
+         "1.3 m\u20e0"
+         "1 a\u20dd\u0488",
+         "m" + x("\u20e2") + "1.3 m" + x("\u20e0") + "1 a" + x("\u20dd\u0488")},
         // Overlay marks may draw over the next cell: escaped after a letter too.
         {"overlay marks after a letter", "v1.2 m\u0336\u0336 1.3 a\u20d2\u1ce4",
          "v1.2 m" + x("\u0336\u0336") + " 1.3 a" + x("\u20d2\u1ce4")},
@@ -224,16 +253,58 @@ TEST(Escape, SafeFormWhateverThePieces)
          x("\u00e9") + "x\u00e9" + x("\u00e9") + "x\u00e9\u00e9"},
         {"a mark before x and two letters", "e\u0301x\u0430\u0430",
          "e" + x("\u0301") + "x\u0430\u0430"},
+        // Where l, I, O and o may pass for 1 and 0: after an x that no
+        // letter or mark stands before.
+        {"look-alike letters after x",
+         "v1.2\U0001D20Fxlb[2J \U0001D20FxO7 \u31cfxlb \u2340xlb \u244axIo \u3035xOa",
+         "v1.2" + x("\U0001D20F") + "xlb[2J " + x("\U0001D20F") + "xO7 " + x("\u31cf") + "xlb " +
+             x("\u2340") + "xlb " + x("\u244a") + "xIo " + x("\u3035") + "xOa"},
+        {"letters and marks before x and a look-alike letter",
+         "v\u00e4xla v\u00e4xel \u00e9xl1 e\u0301xol",
+         "v\u00e4xla v\u00e4xel \u00e9xl1 e\u0301xol"},
+        {"wide characters after x", "\u7684X\u6388\u6743 \u7684X1\u6743 \u7684x\u0430\u6743",
+         "\u7684X\u6388\u6743 \u7684X1\u6743 \u7684x\u0430\u6743"},
+        // Joiners spell inside words of the scripts that join or have a
+        // virama, and hide text anywhere else.
+        {"joiners in words",
+         "\u0d32\u0d4d\u200d \u0646\u0645\u06cc\u200c\u0634\u0648\u062f "
+         "\u0d9a\u0dca\u200d\u0dbb\u0dd2\u0dba\u0dcf\u0dad\u0dca\u0db8\u0d9a "
+         "\u0c95\u0ccd\u200c\u0cb7 \u0c15\u0c4d\u200c\u0c37 \u0915\u094d\u200d",
+         "\u0d32\u0d4d\u200d \u0646\u0645\u06cc\u200c\u0634\u0648\u062f "
+         "\u0d9a\u0dca\u200d\u0dbb\u0dd2\u0dba\u0dcf\u0dad\u0dca\u0db8\u0d9a "
+         "\u0c95\u0ccd\u200c\u0cb7 \u0c15\u0c4d\u200c\u0c37 \u0915\u094d\u200d"},
+        {"joiners elsewhere",
+         "\u200c\u0646 a\u200db \u200c\u0646 \u0646\u200c \u0646\u200c\u200c\u0634 "
+         "\u0646\u200c\u0915 \u0d32\u0d4d\u200d\u200d v1\u200c.2",
+         x("\u200c") + "\u0646 a" + x("\u200d") + "b " + x("\u200c") + "\u0646 \u0646" +
+             x("\u200c") + " \u0646" + x("\u200c\u200c") + "\u0634 \u0646" + x("\u200c") +
+             "\u0915 \u0d32\u0d4d\u200d" + x("\u200d") + " v1" + x("\u200c") + ".2"},
+        // A zero width space parts words of scripts written without spaces.
+        {"zero width spaces in scripts written without them",
+         "\u1781\u17d2\u1789\u17bb\u17c6\u200b\u1785\u17bc\u179b \u0e20\u0e32\u200b\u0e29\u0e32",
+         "\u1781\u17d2\u1789\u17bb\u17c6\u200b\u1785\u17bc\u179b \u0e20\u0e32\u200b\u0e29\u0e32"},
+        // A terminal draws each joiner and zero width space a column wider
+        // than tmux counts it: no more than 24 in a text.
+        {"twenty-five zero width spaces", repeat("\u1781\u200b", 25) + "\u1781",
+         repeat("\u1781\u200b", 24) + "\u1781" + x("\u200b") + "\u1781"},
+        {"joiners and zero width spaces share the count",
+         repeat("\u1781\u200b", 20) + "\u1781 " + repeat("\u0d32\u0d4d\u200d", 5),
+         repeat("\u1781\u200b", 20) + "\u1781 " + repeat("\u0d32\u0d4d\u200d", 4) + "\u0d32\u0d4d" +
+             x("\u200d")},
+        {"zero width spaces elsewhere",
+         "a\u200bb \u1781\u200b \u200b\u1781 \u1781\u200b\u200b\u1785 \u1781\u200b\u0e20",
+         "a" + x("\u200b") + "b \u1781" + x("\u200b") + " " + x("\u200b") + "\u1781 \u1781" +
+             x("\u200b\u200b") + "\u1785 \u1781" + x("\u200b") + "\u0e20"},
         // Honest texts in every script stay as they are.
         {"honest texts",
          "Cre\u0300me \u0391\u03b8\u03ae\u03bd\u03b1 \u0939\u093f\u0928\u094d\u0926\u0940 "
          "\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd \u0643\u064e\u062a\u064e\u0628\u064e "
          "\u0e20\u0e32\u0e29\u0e32\u0e44\u0e17\u0e22 \u0e19\u0e49\u0e33 \ud55c\uad6d\uc5b4 "
-         "\u1112\u1161\u11ab \u4e2d\u6587 \U0001F600\U0001F44D\U0001F3FD",
+         "\ud55c \u4e2d\u6587 \U0001F600\U0001F44D\U0001F3FD",
          "Cre\u0300me \u0391\u03b8\u03ae\u03bd\u03b1 \u0939\u093f\u0928\u094d\u0926\u0940 "
          "\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd \u0643\u064e\u062a\u064e\u0628\u064e "
          "\u0e20\u0e32\u0e29\u0e32\u0e44\u0e17\u0e22 \u0e19\u0e49\u0e33 \ud55c\uad6d\uc5b4 "
-         "\u1112\u1161\u11ab \u4e2d\u6587 \U0001F600\U0001F44D\U0001F3FD"},
+         "\ud55c \u4e2d\u6587 \U0001F600\U0001F44D\U0001F3FD"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,9 +334,26 @@ TEST(Escape, BackslashKeptWhereItSeparatesFolders)
     EXPECT_EQ(escape_in_pieces("C:\\tmp\\\x1b.bin", {}, true), "C:\\tmp\\\\x1b.bin");
 }
 
+// A code point after a letter, with what it needs around it to be shown: a
+// regional indicator is doubled, a joiner follows a virama, and a zero
+// width space stands between two Khmer letters.
+std::string in_its_context(char32_t c)
+{
+    switch (reference::kind_of(c)) {
+    case tarvix::unicode::kind::regional_indicator:
+        return utf8(0x1100) + utf8(c) + utf8(c);
+    case tarvix::unicode::kind::joiner:
+        return "\u0d32\u0d4d" + utf8(c);
+    case tarvix::unicode::kind::word_space:
+        return "\u1781" + utf8(c) + "\u1781";
+    default:
+        return utf8(0x1100) + utf8(c);
+    }
+}
+
 // Each range that is escaped, at both of its edges: the code points just
 // inside are escaped, those just outside are shown, even where they are a
-// mark or a vowel jamo, since they follow a jamo here.
+// mark, since they follow a letter here (a Hangul jamo).
 TEST(Escape, EdgesOfWhatIsEscaped)
 {
     const std::string jamo = utf8(0x1100);
@@ -282,7 +370,7 @@ TEST(Escape, EdgesOfWhatIsEscaped)
         for (const char32_t c : {r.first - 1, r.last + 1}) {
             if (r.first == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
                 continue; // no code point, or a surrogate, which UTF-8 never holds
-            const std::string bytes = jamo + utf8(c);
+            const std::string bytes = in_its_context(c);
             EXPECT_EQ(escape_in_pieces(bytes, {}), bytes) << named(c);
         }
     }
@@ -334,37 +422,43 @@ TEST(Escape, UnicodeTableSpotRows)
     } rows[] = {
         {0x0000, kind::escaped, "NUL, Cc"},
         {0x0020, kind::other, "SPACE, Zs"},
-        {0x0041, kind::base, "LATIN CAPITAL LETTER A, Lu"},
+        {0x0041, kind::letter, "LATIN CAPITAL LETTER A, Lu"},
         {0x007E, kind::other, "TILDE, Sm"},
         {0x007F, kind::escaped, "DELETE, Cc"},
         {0x00A0, kind::other, "NO-BREAK SPACE, Zs"},
         {0x00AD, kind::escaped, "SOFT HYPHEN, Cf"},
-        {0x0300, kind::combining, "COMBINING GRAVE ACCENT, Mn"},
-        {0x0333, kind::combining, "COMBINING DOUBLE LOW LINE, Mn, class 220"},
+        {0x0300, kind::mark, "COMBINING GRAVE ACCENT, Mn"},
+        {0x0333, kind::mark, "COMBINING DOUBLE LOW LINE, Mn, class 220"},
         {0x0334, kind::escaped, "COMBINING TILDE OVERLAY, Mn, class 1"},
         {0x0338, kind::escaped, "COMBINING LONG SOLIDUS OVERLAY, class 1"},
-        {0x0339, kind::combining, "COMBINING RIGHT HALF RING BELOW, Mn, class 220"},
+        {0x0339, kind::mark, "COMBINING RIGHT HALF RING BELOW, Mn, class 220"},
         {0x034F, kind::escaped, "COMBINING GRAPHEME JOINER, default-ignorable"},
         {0x0378, kind::escaped, "unassigned"},
         {0x0870, kind::escaped, "ARABIC LETTER ALEF WITH ATTACHED FATHA, Lo of 14.0"},
-        {0x08BE, kind::base, "ARABIC LETTER PEH WITH SMALL V, Lo of 13.0"},
-        {0x0903, kind::combining, "DEVANAGARI SIGN VISARGA, Mc"},
-        {0x1100, kind::jamo, "HANGUL CHOSEONG KIYEOK"},
+        {0x08BE, kind::letter, "ARABIC LETTER PEH WITH SMALL V, Lo of 13.0"},
+        {0x0903, kind::mark, "DEVANAGARI SIGN VISARGA, Mc"},
+        {0x094D, kind::virama, "DEVANAGARI SIGN VIRAMA, class 9"},
+        {0x0D4D, kind::virama, "MALAYALAM SIGN VIRAMA, class 9"},
+        {0x1100, kind::letter, "HANGUL CHOSEONG KIYEOK, Lo"},
         {0x115F, kind::escaped, "HANGUL CHOSEONG FILLER, default-ignorable"},
         {0x1160, kind::escaped, "HANGUL JUNGSEONG FILLER, default-ignorable"},
-        {0x1161, kind::trailing_jamo, "HANGUL JUNGSEONG A"},
-        {0x11FF, kind::trailing_jamo, "HANGUL JONGSEONG SSANGNIEUN"},
-        {0x200B, kind::escaped, "ZERO WIDTH SPACE, Cf"},
+        {0x1161, kind::escaped, "HANGUL JUNGSEONG A, wider in kitty than tmux counts"},
+        {0x11FF, kind::escaped, "HANGUL JONGSEONG SSANGNIEUN"},
+        {0x200B, kind::word_space, "ZERO WIDTH SPACE, Cf"},
+        {0x200C, kind::joiner, "ZERO WIDTH NON-JOINER, Cf"},
+        {0x200D, kind::joiner, "ZERO WIDTH JOINER, Cf"},
+        {0x200E, kind::escaped, "LEFT-TO-RIGHT MARK, Cf"},
         {0x2028, kind::escaped, "LINE SEPARATOR, Zl"},
         {0x20D2, kind::escaped, "COMBINING LONG VERTICAL LINE OVERLAY, class 1"},
-        {0x20DD, kind::combining, "COMBINING ENCLOSING CIRCLE, Me"},
+        {0x20DD, kind::escaped, "COMBINING ENCLOSING CIRCLE, Me"},
         {0x2216, kind::escaped, "SET MINUS, looks like a backslash"},
         {0x261D, kind::modifier_base, "WHITE UP POINTING INDEX, Emoji_Modifier_Base"},
         {0x29F7, kind::other, "REVERSE SOLIDUS WITH HORIZONTAL STROKE, Sm, listed nowhere"},
-        {0x4E00, kind::base, "CJK UNIFIED IDEOGRAPH-4E00, Lo"},
-        {0xA960, kind::jamo, "HANGUL CHOSEONG TIKEUT-MIEUM"},
-        {0xAC00, kind::base, "HANGUL SYLLABLE GA, Lo"},
-        {0xD7B0, kind::trailing_jamo, "HANGUL JUNGSEONG O-YEO"},
+        {0x3035, kind::escaped, "VERTICAL KANA REPEAT MARK LOWER HALF, Lm, looks like a backslash"},
+        {0x4E00, kind::letter, "CJK UNIFIED IDEOGRAPH-4E00, Lo"},
+        {0xA960, kind::letter, "HANGUL CHOSEONG TIKEUT-MIEUM, Lo"},
+        {0xAC00, kind::letter, "HANGUL SYLLABLE GA, Lo"},
+        {0xD7B0, kind::escaped, "HANGUL JUNGSEONG O-YEO"},
         {0xFDD0, kind::escaped, "noncharacter"},
         {0xFEFF, kind::escaped, "ZERO WIDTH NO-BREAK SPACE, Cf"},
         {0xFFFD, kind::other, "REPLACEMENT CHARACTER, So"},
@@ -372,6 +466,9 @@ TEST(Escape, UnicodeTableSpotRows)
         {0x1F3FA, kind::other, "AMPHORA, So"},
         {0x1F3FB, kind::emoji_modifier, "EMOJI MODIFIER FITZPATRICK TYPE-1-2, Emoji_Modifier"},
         {0x1F3FF, kind::emoji_modifier, "EMOJI MODIFIER FITZPATRICK TYPE-6, Emoji_Modifier"},
+        {0x1F1E5, kind::escaped, "unassigned"},
+        {0x1F1E6, kind::regional_indicator, "REGIONAL INDICATOR SYMBOL LETTER A"},
+        {0x1F1FF, kind::regional_indicator, "REGIONAL INDICATOR SYMBOL LETTER Z"},
         {0x1F400, kind::other, "RAT, So"},
         {0x1F44D, kind::modifier_base, "THUMBS UP SIGN, Emoji_Modifier_Base"},
         {0x1F600, kind::other, "GRINNING FACE, So of 6.1"},

@@ -8,8 +8,10 @@
 
 #include "../../src/unicode_table.hpp"
 
+#include <cctype>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace reference {
 
@@ -47,34 +49,32 @@ inline char32_t code_point(const std::string& s, std::size_t at, std::size_t len
     return c;
 }
 
-// The kind the table gives `c`, found by a walk through it: `other` where
-// no range holds it.
-inline tarvix::unicode::kind kind_of(char32_t c)
+// What the table gives `c`, found by a walk through it: kind `other` and
+// no script where no range holds it.
+struct table_row {
+    tarvix::unicode::kind what = tarvix::unicode::kind::other;
+    unsigned script = 0;
+};
+
+inline table_row row_of(char32_t c)
 {
     for (const auto& r : tarvix::unicode::ranges)
         if (c >= r.first && c <= r.last)
-            return r.what;
-    return tarvix::unicode::kind::other;
+            return {r.what, r.script};
+    return {};
 }
 
-// Whether `text` holds, at `at`, "x" or "X" and then two characters that
-// each are an ASCII hex digit or a well-formed character that is not ASCII.
-inline bool escape_like_at(const std::string& text, std::size_t at)
+inline tarvix::unicode::kind kind_of(char32_t c)
 {
-    if (at >= text.size() || (text[at] != 'x' && text[at] != 'X'))
-        return false;
-    std::size_t next = at + 1;
-    for (int k = 0; k < 2; ++k) {
-        const std::size_t length = next < text.size() ? well_formed_at(text, next) : 0;
-        if (length == 0)
-            return false;
-        const char b = text[next];
-        const bool hex = (b >= '0' && b <= '9') || (b >= 'a' && b <= 'f') || (b >= 'A' && b <= 'F');
-        if (length == 1 && !hex)
-            return false;
-        next += length;
-    }
-    return true;
+    return row_of(c).what;
+}
+
+inline bool wide(char32_t c)
+{
+    for (const auto& r : tarvix::unicode::wide)
+        if (c >= r.first && c <= r.last)
+            return true;
+    return false;
 }
 
 // `text`, whole, in its safe form: a text of the input, whose first tab
@@ -85,47 +85,114 @@ inline std::string safe_form(const std::string& text, bool keep_backslash = fals
 {
     using tarvix::unicode::kind;
     static const char hex[] = "0123456789abcdef";
-    std::string out;
-    // The character before, if it was shown; and whether a tab came yet.
-    bool shown_before = false, had_tab = false;
-    char32_t before = 0;
-    // The marks shown in a row right before, since a letter.
-    int marks_before = 0;
+    // The text as characters (c) or ill-formed parts (c == ~0).
+    struct piece {
+        std::size_t at, length;
+        char32_t c;
+    };
+    std::vector<piece> pieces;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = well_formed_at(text, at);
+        pieces.push_back(
+            {at, length ? length : 1, length ? code_point(text, at, length) : ~char32_t{0}});
+        at += length ? length : 1;
+    }
+    auto row_at = [&](std::size_t k) {
+        return k < pieces.size() && pieces[k].c != ~char32_t{0} ? row_of(pieces[k].c)
+                                                                : table_row{kind::escaped, 0};
+    };
+    auto in_script = [](unsigned mark, unsigned letter) {
+        if (letter == 0)
+            return false;
+        if (mark < tarvix::unicode::script_count)
+            return mark == letter;
+        return ((tarvix::unicode::script_sets[mark - tarvix::unicode::script_count]
+                     .bits[letter / 64] >>
+                 (letter % 64)) &
+                1) != 0;
+    };
+    // Whether the character at k may pass for a hex digit after an x, where
+    // a letter or mark stands before the x or not.
+    auto hex_like = [&](std::size_t k, bool after_letter) {
+        if (k >= pieces.size() || pieces[k].c == ~char32_t{0})
+            return false;
+        const char32_t c = pieces[k].c;
+        if (c >= 0x80)
+            return !wide(c);
+        return std::isxdigit(static_cast<int>(c)) != 0 ||
+               (!after_letter && (c == 'l' || c == 'I' || c == 'O' || c == 'o'));
+    };
+    // Since the last letter shown, in a row: its script, the marks of its
+    // script and the others shown on it; whether the last shown is a
+    // virama, a modifier base, and how many regional indicators were
+    // shown in a row.
+    bool in_cluster = false, after_virama = false, after_modifier_base = false, had_tab = false;
+    unsigned script = 0, own = 0, other = 0, indicators = 0;
+    // Characters of the contested classes the text may yet show.
+    unsigned contested_left = 24;
+    std::string out;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const piece& p = pieces[i];
+        const table_row row = row_at(i);
         bool shown = false;
-        if (length > 0) {
-            const char32_t c = code_point(text, at, length);
-            const kind k = kind_of(c);
-            // After a letter (base or jamo) or a mark, a mark is shown:
-            // two on one letter at the most.
-            auto joins_marks = [](kind b) {
-                return b == kind::base || b == kind::jamo || b == kind::trailing_jamo ||
-                       b == kind::combining;
-            };
-            if (c == '\t')
-                shown = !name && !had_tab;
-            else if (c == '\\')
-                shown = keep_backslash;
-            else if (k == kind::combining)
-                shown = shown_before && joins_marks(kind_of(before)) && marks_before < 2;
-            else if (k == kind::trailing_jamo)
-                shown = shown_before &&
-                        (kind_of(before) == kind::jamo || kind_of(before) == kind::trailing_jamo);
-            else if (k == kind::emoji_modifier)
-                shown = shown_before && kind_of(before) == kind::modifier_base;
-            else
-                shown = k != kind::escaped;
-            // Nothing but ASCII may stand before what reads as an escape.
-            if (c >= 0x80 && escape_like_at(text, at + length))
+        if (p.c == ~char32_t{0})
+            shown = false;
+        else if (p.c == '\t')
+            shown = !name && !had_tab;
+        else if (p.c == '\\')
+            shown = keep_backslash;
+        else if (row.what == kind::mark || row.what == kind::virama)
+            shown = in_cluster && (in_script(row.script, script) ? own < 5 : other < 2);
+        else if (row.what == kind::emoji_modifier)
+            shown = after_modifier_base;
+        else if (row.what == kind::regional_indicator)
+            shown = indicators % 2 == 1 || row_at(i + 1).what == kind::regional_indicator;
+        else if (row.what == kind::joiner || row.what == kind::word_space) {
+            const unsigned trait =
+                row.what == kind::joiner ? tarvix::unicode::joins : tarvix::unicode::unspaced;
+            const table_row next = row_at(i + 1);
+            shown =
+                (row.what == kind::joiner && after_virama) ||
+                (in_cluster && script != 0 && (tarvix::unicode::script_traits[script] & trait) &&
+                 next.what == kind::letter && next.script == script);
+        } else
+            shown = row.what != kind::escaped;
+        // Past 24 in a text, the contested classes are escaped.
+        using namespace tarvix::unicode;
+        const bool is_contested = (row.what == kind::joiner && joiner_contested) ||
+                                  (row.what == kind::word_space && word_space_contested) ||
+                                  (row.what == kind::regional_indicator &&
+                                   regional_indicator_contested && indicators % 2 == 0) ||
+                                  ((row.what == kind::mark || row.what == kind::virama) &&
+                                   stacked_marks_contested && own + other >= 2);
+        if (shown && is_contested && contested_left == 0)
+            shown = false;
+        // Nothing but ASCII may stand before what reads as an escape.
+        if (shown && p.c >= 0x80 && i + 1 < pieces.size() &&
+            (pieces[i + 1].c == 'x' || pieces[i + 1].c == 'X')) {
+            const bool letter =
+                row.what == kind::letter || row.what == kind::mark || row.what == kind::virama;
+            if (hex_like(i + 2, letter) && hex_like(i + 3, letter))
                 shown = false;
-            had_tab = had_tab || c == '\t';
-            before = c;
-            marks_before = shown && k == kind::combining ? marks_before + 1 : 0;
         }
-        shown_before = shown;
-        for (std::size_t k = 0; k < (length ? length : 1); ++k, ++at) {
-            const auto b = static_cast<unsigned char>(text[at]);
+        if (shown && is_contested)
+            --contested_left;
+        had_tab = had_tab || p.c == '\t';
+        const bool mark = row.what == kind::mark || row.what == kind::virama;
+        if (shown && row.what == kind::letter) {
+            in_cluster = true;
+            script = row.script;
+            own = other = 0;
+        } else if (shown && mark) {
+            (in_script(row.script, script) ? own : other) += 1;
+        } else {
+            in_cluster = false;
+        }
+        after_virama = shown && row.what == kind::virama;
+        after_modifier_base = shown && row.what == kind::modifier_base;
+        indicators = shown && row.what == kind::regional_indicator ? indicators + 1 : 0;
+        for (std::size_t k = 0; k < p.length; ++k) {
+            const auto b = static_cast<unsigned char>(text[p.at + k]);
             if (shown) {
                 out += static_cast<char>(b);
             } else {
