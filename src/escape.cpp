@@ -55,12 +55,12 @@ bool of_script(unsigned mark, unsigned letter)
     return (set.bits[letter / 64] >> (letter % 64) & 1) != 0;
 }
 
-bool is_wide(char32_t c)
+template <std::size_t N> bool in_ranges(const unicode::span (&ranges)[N], char32_t c)
 {
-    const auto* after = std::upper_bound(
-        std::begin(unicode::wide), std::end(unicode::wide), c,
-        [](char32_t value, const unicode::wide_range& r) { return value < r.first; });
-    return after != std::begin(unicode::wide) && c <= after[-1].last;
+    const auto* after =
+        std::upper_bound(std::begin(ranges), std::end(ranges), c,
+                         [](char32_t value, const unicode::span& r) { return value < r.first; });
+    return after != std::begin(ranges) && c <= after[-1].last;
 }
 
 bool is_hex_digit(char32_t b)
@@ -78,18 +78,27 @@ bool looks_like_hex_digit(const sequence& s, bool after_letter)
     if (!s.whole)
         return false;
     if (s.c >= 0x80)
-        return !is_wide(s.c);
+        return !in_ranges(unicode::wide, s.c);
     return is_hex_digit(s.c) ||
            (!after_letter && (s.c == 'l' || s.c == 'I' || s.c == 'O' || s.c == 'o'));
 }
 
-// Whether `s` is a letter of script `script`, which is not 0.
-bool is_letter_of(const sequence& s, unsigned script)
+// Whether `r` is a letter of a script written without spaces.
+bool unspaced_letter(const unicode::range* r)
+{
+    return kind_of(r) == kind::letter && r->script != 0 &&
+           (unicode::script_traits[r->script] & unicode::unspaced) != 0;
+}
+
+// Whether `s` is a letter of script `script`, which is not 0, or a virama
+// of it (which a joiner may stand before: Bengali's ra and ya phala).
+bool is_letter_or_virama_of(const sequence& s, unsigned script)
 {
     if (!s.whole)
         return false;
     const auto* r = range_of(s.c);
-    return kind_of(r) == kind::letter && script != 0 && r->script == script;
+    return (kind_of(r) == kind::letter && r->script == script) ||
+           (kind_of(r) == kind::virama && of_script(r->script, script));
 }
 
 // Writes `size` bytes as they are, or each as \xHH.
@@ -178,20 +187,28 @@ fate fate_of(const sequence* s, std::size_t count, bool ended,
         }
         break;
     case kind::joiner:
-    case kind::word_space: {
         // After a virama, a joiner asks for the letter's other form, and
-        // nothing need follow; else, between two letters of one script that
-        // spells with it (or is written without spaces).
-        const unsigned char trait = kind_of(r) == kind::joiner ? unicode::joins : unicode::unspaced;
-        if (trait == unicode::joins && before.after_virama)
+        // nothing need follow; else it changes how two letters of a script
+        // that joins them meet, and shows so. Anywhere else it changes
+        // nothing on the screen: a difference nobody sees.
+        if (before.after_virama)
             break;
-        if (before.script == 0 || (unicode::script_traits[before.script] & trait) == 0)
+        if (before.script == 0 || (unicode::script_traits[before.script] & unicode::joins) == 0)
             return fate::escaped;
         if (!next_known)
             return fate::waiting;
-        shown = count > 1 && is_letter_of(s[1], before.script);
+        shown = count > 1 && is_letter_or_virama_of(s[1], before.script);
         break;
-    }
+    case kind::word_space:
+        // Where words are written without spaces, it parts them: it is shown
+        // next to a letter (or its marks) of such a script, before it or
+        // after it.
+        if (before.script != 0 && (unicode::script_traits[before.script] & unicode::unspaced))
+            break;
+        if (!next_known)
+            return fate::waiting;
+        shown = count > 1 && s[1].whole && unspaced_letter(range_of(s[1].c));
+        break;
     case kind::letter:
     case kind::modifier_base:
     case kind::other:
@@ -200,7 +217,10 @@ fate fate_of(const sequence* s, std::size_t count, bool ended,
     if (!shown || (contested_left == 0 && contested(r, before)))
         return fate::escaped;
     // Not ASCII, and shown: before "x" and two characters that may pass for
-    // hex digits, whatever it looks like, it could pass for a backslash.
+    // hex digits, it could pass for a backslash, unless it is of a class
+    // that honest text puts there and that looks like none.
+    if (in_ranges(unicode::unlike_backslash, c))
+        return fate::shown;
     const bool letter =
         kind_of(r) == kind::letter || kind_of(r) == kind::mark || kind_of(r) == kind::virama;
     for (std::size_t k = 1; k <= 3; ++k) {
@@ -233,6 +253,12 @@ terminal_escaper::joinable after(const unicode::range* r, const terminal_escaper
         else
             --next.other_marks;
         next.after_virama = kind_of(r) == kind::virama;
+        break;
+    case kind::joiner:
+        // Shown only before a letter or a virama of the letter's script,
+        // which then joins the letter as its marks do.
+        next = last;
+        next.after_virama = false;
         break;
     case kind::modifier_base:
         next.modifier = true;

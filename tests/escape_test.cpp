@@ -228,8 +228,16 @@ TEST(Escape, SafeFormWhateverThePieces)
          "v1.0" + x("\u29f7") + "x1b " + x("\U0001D20F") + "X1B"},
         {"a glyph before what is not an escape", "\u29f7x1 \u29f7xg1 \u29f7y1b \u29f7x1",
          "\u29f7x1 \u29f7xg1 \u29f7y1b \u29f7x1"},
-        {"ASCII and letters before what reads as an escape", "0x1b ax1B \u00b5x10 \u00c9xito",
-         "0x1b ax1B " + x("\u00b5") + "x10 \u00c9xito"},
+        // Letters, digits, dashes, quotation marks and wide punctuation
+        // stand before x in honest text (X11, xfce, 12x19) and look like no
+        // backslash.
+        {"letters, digits and quotation marks before what reads as an escape",
+         "0x1b ax1B \u00b5x10 \u00c9xito h\u00e9xad\u00e9cimal \u5982X11 \u0ce8x\u0ce7\u0cef "
+         "\u00abxacquire\u00bb \u201eX11 \u3002Xfce \u05bexfce",
+         "0x1b ax1B \u00b5x10 \u00c9xito h\u00e9xad\u00e9cimal \u5982X11 \u0ce8x\u0ce7\u0cef "
+         "\u00abxacquire\u00bb \u201eX11 \u3002Xfce \u05bexfce"},
+        {"a modifier letter and a raised bracket before x1b", "\u02cex1b \u2e0dx1b",
+         x("\u02ce") + "x1b " + x("\u2e0d") + "x1b"},
         {"a mark before x1b: the mark goes, its letter stays", "e\u0301x1b",
          "e" + x("\u0301") + "x1b"},
         {"a letter with an overlay mark before x1b", "e\u0338x1b", "e" + x("\u0338") + "x1b"},
@@ -247,10 +255,10 @@ TEST(Escape, SafeFormWhateverThePieces)
         {"what is neither after x", "\u2e0cx\u0430g \u2e0cxG\u0430 \u2e0cx\u0430 \u2e0cx\u0430",
          "\u2e0cx\u0430g \u2e0cxG\u0430 \u2e0cx\u0430 \u2e0cx\u0430"},
         {"ill-formed bytes after x", "\u2e0cx\xff\xfe", "\u2e0cx" + x("\xff\xfe")},
-        {"the letter after x is itself before x and two", "\u2e0cx\u0430x1b",
-         "\u2e0cx" + x("\u0430") + "x1b"},
-        {"the letter after x and the letter after it", "\u00e9x\u00e9\u00e9x\u00e9\u00e9",
-         x("\u00e9") + "x\u00e9" + x("\u00e9") + "x\u00e9\u00e9"},
+        {"the character after x is itself before x and two", "\u2e0cx\u2e0cx1b",
+         "\u2e0cx" + x("\u2e0c") + "x1b"},
+        {"the character after x and the one after it", "\u2e0cx\u2e0c\u2e0cx\u2e0c\u2e0c",
+         x("\u2e0c") + "x\u2e0c" + x("\u2e0c") + "x\u2e0c\u2e0c"},
         {"a mark before x and two letters", "e\u0301x\u0430\u0430",
          "e" + x("\u0301") + "x\u0430\u0430"},
         // Where l, I, O and o may pass for 1 and 0: after an x that no
@@ -262,17 +270,20 @@ TEST(Escape, SafeFormWhateverThePieces)
         {"letters and marks before x and a look-alike letter",
          "v\u00e4xla v\u00e4xel \u00e9xl1 e\u0301xol",
          "v\u00e4xla v\u00e4xel \u00e9xl1 e\u0301xol"},
-        {"wide characters after x", "\u7684X\u6388\u6743 \u7684X1\u6743 \u7684x\u0430\u6743",
-         "\u7684X\u6388\u6743 \u7684X1\u6743 \u7684x\u0430\u6743"},
+        {"wide characters after x",
+         "\u2e0cX\u6388\u6743 \u2e0cX1\u6743 \u2e0cx\u0430\u6743 \u2e0cX11",
+         "\u2e0cX\u6388\u6743 \u2e0cX1\u6743 \u2e0cx\u0430\u6743 " + x("\u2e0c") + "X11"},
         // Joiners spell inside words of the scripts that join or have a
         // virama, and hide text anywhere else.
         {"joiners in words",
          "\u0d32\u0d4d\u200d \u0646\u0645\u06cc\u200c\u0634\u0648\u062f "
          "\u0d9a\u0dca\u200d\u0dbb\u0dd2\u0dba\u0dcf\u0dad\u0dca\u0db8\u0d9a "
-         "\u0c95\u0ccd\u200c\u0cb7 \u0c15\u0c4d\u200c\u0c37 \u0915\u094d\u200d",
+         "\u0c95\u0ccd\u200c\u0cb7 \u0c15\u0c4d\u200c\u0c37 \u0915\u094d\u200d "
+         "\u09b0\u200d\u09cd\u09af",
          "\u0d32\u0d4d\u200d \u0646\u0645\u06cc\u200c\u0634\u0648\u062f "
          "\u0d9a\u0dca\u200d\u0dbb\u0dd2\u0dba\u0dcf\u0dad\u0dca\u0db8\u0d9a "
-         "\u0c95\u0ccd\u200c\u0cb7 \u0c15\u0c4d\u200c\u0c37 \u0915\u094d\u200d"},
+         "\u0c95\u0ccd\u200c\u0cb7 \u0c15\u0c4d\u200c\u0c37 \u0915\u094d\u200d "
+         "\u09b0\u200d\u09cd\u09af"},
         {"joiners elsewhere",
          "\u200c\u0646 a\u200db \u200c\u0646 \u0646\u200c \u0646\u200c\u200c\u0634 "
          "\u0646\u200c\u0915 \u0d32\u0d4d\u200d\u200d v1\u200c.2",
@@ -291,10 +302,14 @@ TEST(Escape, SafeFormWhateverThePieces)
          repeat("\u1781\u200b", 20) + "\u1781 " + repeat("\u0d32\u0d4d\u200d", 5),
          repeat("\u1781\u200b", 20) + "\u1781 " + repeat("\u0d32\u0d4d\u200d", 4) + "\u0d32\u0d4d" +
              x("\u200d")},
+        {"zero width spaces at a word's ends, and two between words",
+         "\u1781\u200b \u1781\u200b\u0e20 \u1781\u17d2\u200b \u200b\u1781 \u1781\u200b\u200b\u1785",
+         "\u1781\u200b \u1781\u200b\u0e20 \u1781\u17d2\u200b \u200b\u1781 "
+         "\u1781\u200b\u200b\u1785"},
         {"zero width spaces elsewhere",
-         "a\u200bb \u1781\u200b \u200b\u1781 \u1781\u200b\u200b\u1785 \u1781\u200b\u0e20",
-         "a" + x("\u200b") + "b \u1781" + x("\u200b") + " " + x("\u200b") + "\u1781 \u1781" +
-             x("\u200b\u200b") + "\u1785 \u1781" + x("\u200b") + "\u0e20"},
+         "a\u200bb \u1781\u200b\u200b\u200b\u1785 1\u200b \u200b\u0915",
+         "a" + x("\u200b") + "b \u1781\u200b" + x("\u200b") + "\u200b\u1785 1" + x("\u200b") + " " +
+             x("\u200b") + "\u0915"},
         // Honest texts in every script stay as they are.
         {"honest texts",
          "Cre\u0300me \u0391\u03b8\u03ae\u03bd\u03b1 \u0939\u093f\u0928\u094d\u0926\u0940 "

@@ -69,9 +69,9 @@ inline tarvix::unicode::kind kind_of(char32_t c)
     return row_of(c).what;
 }
 
-inline bool wide(char32_t c)
+template <typename Spans> bool in(const Spans& spans, char32_t c)
 {
-    for (const auto& r : tarvix::unicode::wide)
+    for (const auto& r : spans)
         if (c >= r.first && c <= r.last)
             return true;
     return false;
@@ -118,7 +118,7 @@ inline std::string safe_form(const std::string& text, bool keep_backslash = fals
             return false;
         const char32_t c = pieces[k].c;
         if (c >= 0x80)
-            return !wide(c);
+            return !in(tarvix::unicode::wide, c);
         return std::isxdigit(static_cast<int>(c)) != 0 ||
                (!after_letter && (c == 'l' || c == 'I' || c == 'O' || c == 'o'));
     };
@@ -147,14 +147,24 @@ inline std::string safe_form(const std::string& text, bool keep_backslash = fals
             shown = after_modifier_base;
         else if (row.what == kind::regional_indicator)
             shown = indicators % 2 == 1 || row_at(i + 1).what == kind::regional_indicator;
-        else if (row.what == kind::joiner || row.what == kind::word_space) {
-            const unsigned trait =
-                row.what == kind::joiner ? tarvix::unicode::joins : tarvix::unicode::unspaced;
+        else if (row.what == kind::joiner) {
+            // After a virama; or between a letter (or its marks) and a
+            // letter or virama, of one script that joins.
             const table_row next = row_at(i + 1);
-            shown =
-                (row.what == kind::joiner && after_virama) ||
-                (in_cluster && script != 0 && (tarvix::unicode::script_traits[script] & trait) &&
-                 next.what == kind::letter && next.script == script);
+            shown = after_virama ||
+                    (in_cluster && script != 0 &&
+                     (tarvix::unicode::script_traits[script] & tarvix::unicode::joins) &&
+                     ((next.what == kind::letter && next.script == script) ||
+                      (next.what == kind::virama && in_script(next.script, script))));
+        } else if (row.what == kind::word_space) {
+            // Next to a letter (or its marks) of a script written without
+            // spaces.
+            auto unspaced = [](unsigned sc) {
+                return sc != 0 && (tarvix::unicode::script_traits[sc] & tarvix::unicode::unspaced);
+            };
+            const table_row next = row_at(i + 1);
+            shown = (in_cluster && unspaced(script)) ||
+                    (next.what == kind::letter && unspaced(next.script));
         } else
             shown = row.what != kind::escaped;
         // Past 24 in a text, the contested classes are escaped.
@@ -168,8 +178,8 @@ inline std::string safe_form(const std::string& text, bool keep_backslash = fals
         if (shown && is_contested && contested_left == 0)
             shown = false;
         // Nothing but ASCII may stand before what reads as an escape.
-        if (shown && p.c >= 0x80 && i + 1 < pieces.size() &&
-            (pieces[i + 1].c == 'x' || pieces[i + 1].c == 'X')) {
+        if (shown && p.c >= 0x80 && !in(tarvix::unicode::unlike_backslash, p.c) &&
+            i + 1 < pieces.size() && (pieces[i + 1].c == 'x' || pieces[i + 1].c == 'X')) {
             const bool letter =
                 row.what == kind::letter || row.what == kind::mark || row.what == kind::virama;
             if (hex_like(i + 2, letter) && hex_like(i + 3, letter))
@@ -185,6 +195,8 @@ inline std::string safe_form(const std::string& text, bool keep_backslash = fals
             own = other = 0;
         } else if (shown && mark) {
             (in_script(row.script, script) ? own : other) += 1;
+        } else if (shown && row.what == kind::joiner) {
+            // The letter after it, or its virama, joins the letter before.
         } else {
             in_cluster = false;
         }
