@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The safe form of the input's bytes on a terminal (escape.hpp says what it
-// is): the kinds of unicode_table.hpp, what a character joins, and a
-// character held until the bytes after it say whether it passes for a
-// backslash.
+// is): the kinds and scripts of unicode_table.hpp, what the last character
+// shown lets follow, and a queue of characters held until those after them
+// decide their fate.
 #include "escape.hpp"
 
 #include "unicode_table.hpp"

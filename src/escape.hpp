@@ -7,9 +7,11 @@
 // character that shows as nothing would carry text nobody sees. Without a
 // single control byte, tabs (which stop at the margin and never wrap)
 // would start a forged line, a mark that joins nothing would draw over the
-// digit or dot before it (or hide it, where a terminal draws it into the
-// cell before), marks past two on a letter would vanish, and a character
-// that looks like a backslash would fake an escape.
+// digit or dot before it, a character a terminal draws wider than tmux
+// counts it would push the end of the line past the margin of tmux's next
+// redraw, and a character that looks like a backslash would fake an
+// escape. What terminals draw and what real text holds are measured
+// (tools/probe-terminal-widths, tools/corpus-check), and the rules follow.
 //
 // Shown as they are: printable ASCII and each well-formed UTF-8 character
 // but those below. Written as \xHH, two lower-case hex digits for each
@@ -17,25 +19,39 @@
 // - what unicode_table.hpp has escaped: the control characters (C0, DEL,
 //   C1), the format characters (the bidirectional controls among them),
 //   what shows as nothing, what is unassigned or newer than terminals know,
-//   the overlay marks (which some terminals draw over the next cell) and
-//   the known look-alikes of the backslash;
-// - a mark (Mn, Mc, Me) that does not follow a letter or a mark that is
-//   shown, and the third mark on one letter and those after it; a Hangul
-//   vowel or final jamo that does not follow a Hangul jamo that is shown;
-//   an emoji modifier (a skin tone) that does not follow a character that
-//   takes one (Emoji_Modifier_Base) and is shown;
+//   the enclosing and overlay marks (which terminals draw over the cells
+//   around), what a terminal of those measured draws wider than tmux or
+//   screen counts it (the Hangul vowel and final jamo among them) and the
+//   known look-alikes of the backslash;
+// - a mark (Mn, Mc) that does not follow a letter or a mark that is shown;
+//   on one letter, a mark past the fifth of the letter's own script, or
+//   past the second of no script (Common, Inherited) or another;
+// - an emoji modifier (a skin tone) that does not follow a character that
+//   takes one (Emoji_Modifier_Base) and is shown; a regional indicator
+//   that is not one of a pair (a flag);
+// - a joiner (ZWNJ, ZWJ) but after a virama, or between a letter (with its
+//   marks) and a letter or virama of one script that joins or has a
+//   virama; a zero width space but next to a letter of a script written
+//   without spaces; and any of them past the text's contested_per_text;
 // - every tab of a text after its first, and every tab in a name: a text's
 //   first tab is its layout, a name has none;
 // - a character that is not ASCII standing right before "x" or "X" and two
-//   characters that are each a hex digit or not ASCII (digits and letters
-//   of other scripts look like hex digits): whatever it looks like, it
-//   cannot pass for the backslash of an escape. Deciding takes the three
-//   characters after it, which are held, as a cut-off sequence is, until
-//   they arrive;
+//   characters that may pass for hex digits: ASCII hex digits, characters
+//   that are not ASCII and not wide (digits and letters of other scripts
+//   look like them), and, where no letter or mark stands before the "x",
+//   l, I, O and o. Whatever it looks like, it cannot pass for the
+//   backslash of an escape; but letters (not the modifier letters),
+//   decimal digits, dashes, spaces, quotation marks and wide punctuation
+//   look like none, and honest text puts them there (X11, xfce, 12x19);
 // - every byte of an ill-formed or cut-off sequence (a lone 0x9B is CSI to
 //   a terminal that reads 8-bit controls);
 // - the backslash, so that \x is always an escape. A text never holds one;
 //   a name may, and keeps it where it separates folders (Windows).
+//
+// Deciding a character may take up to three characters after it ("x" and
+// two hex digits; the letter after a joiner, a zero width space or a
+// regional indicator), which are held, as a cut-off sequence is, until
+// they arrive.
 #pragma once
 
 #include <cstddef>
