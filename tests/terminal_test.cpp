@@ -81,6 +81,8 @@ TEST_F(Terminal, TextsInSafeForm)
         const char* name;
         std::string input, report, shown;
         bool tab_inside = false; // a console sets it out in spaces
+        // wine's console draws a character past U+FFFF as two U+FFFD
+        bool astral_shown = false;
     } cases[] = {
         {"an ordinary report", "@(#)caf\xc3\xa9 \xcf\x89 \xe4\xb8\xad\n@(#)v1.2 (a) <x\n",
          "\tcaf\xc3\xa9 \xcf\x89 \xe4\xb8\xad\n\tv1.2 (a) <x\n",
@@ -145,6 +147,35 @@ TEST_F(Terminal, TextsInSafeForm)
          "\t1 |\\xf0\\x9f\\x8f\\xbb 2\n"},
         {"ten accents on a letter", "x@(#)a" + repeat("\u0301", 10) + "\n",
          "\ta" + repeat("\u0301", 10) + "\n", "\ta\u0301\u0301" + repeat("\\xcc\\x81", 8) + "\n"},
+        // What a terminal draws wider than tmux counts it pushes the end of
+        // the line past the margin: Hangul vowel and final jamo, a lone
+        // regional indicator. Letters that pass for 1 and 0 after x; a mark
+        // that draws a box around what follows.
+        {"Hangul final jamo before an escape", "x@(#)\u1100\ud7b0\ud7b0\ud7b0\x1b]0;E\x07\n",
+         "\t\u1100\ud7b0\ud7b0\ud7b0\x1b]0;E\x07\n",
+         "\t\u1100" + repeat("\\xed\\x9e\\xb0", 3) + "\\x1b]0;E\\x07\n"},
+        {"a lone regional indicator, and a flag", "x@(#)a\U0001F1E6b \U0001F1F8\U0001F1EA\n",
+         "\ta\U0001F1E6b \U0001F1F8\U0001F1EA\n", "\ta\\xf0\\x9f\\x87\\xa6b \U0001F1F8\U0001F1EA\n",
+         false, true},
+        {"look-alike letters after x", "x@(#)v1.2\U0001D20Fxlb[2J \u3035xOa\n",
+         "\tv1.2\U0001D20Fxlb[2J \u3035xOa\n",
+         "\tv1.2\\xf0\\x9d\\x88\\x8fxlb[2J \\xe3\\x80\\xb5xOa\n"},
+        {"an enclosing mark",
+         "x@(#)m\u20e2"
+         "1.3\n",
+         "\tm\u20e2"
+         "1.3\n",
+         "\tm\\xe2\\x83\\xa2"
+         "1.3\n"},
+        // Honest words of scripts that stack marks, join and part words
+        // with invisible characters, as they are.
+        {"honest words",
+         "x@(#)\u0d32\u0d4d\u200d \u0646\u06cc\u200c\u0634 \u1015\u1031\u102b\u103a "
+         "\u1781\u200b\u1785 v\u00e4xla\n",
+         "\t\u0d32\u0d4d\u200d \u0646\u06cc\u200c\u0634 \u1015\u1031\u102b\u103a "
+         "\u1781\u200b\u1785 v\u00e4xla\n",
+         "\t\u0d32\u0d4d\u200d \u0646\u06cc\u200c\u0634 \u1015\u1031\u102b\u103a "
+         "\u1781\u200b\u1785 v\u00e4xla\n"},
         {"a sequence cut off by the end", "@(#)ok\xe4\xb8", "\tok\xe4\xb8", "\tok\\xe4\\xb8"},
         // Characters split between two reads, whole or escaped whole.
         {"split across 1024-byte blocks", filler(1019) + "@(#)\xc3\xa9\n", "\t\xc3\xa9\n",
@@ -177,6 +208,19 @@ TEST_F(Terminal, TextsInSafeForm)
         {"a third mark at the start of the next 1024-byte block",
          filler(1015) + "@(#)a\u0301\u0301\u0301\n", "\ta\u0301\u0301\u0301\n",
          "\ta\u0301\u0301\\xcc\\x81\n"},
+        // A joiner, and a regional indicator, are judged by the character
+        // after them, in the next block.
+        {"a joiner and the letter after it in the next 1024-byte block",
+         filler(1015) + "@(#)\u0646\u200c\u0634\n", "\t\u0646\u200c\u0634\n",
+         "\t\u0646\u200c\u0634\n"},
+        {"a joiner and a space after it in the next large block",
+         filler(file_block - 9) + "@(#)\u0646\u200c 1\n", "\t\u0646\u200c 1\n",
+         "\t\u0646\\xe2\\x80\\x8c 1\n"},
+        {"a flag split across 1024-byte blocks", filler(1016) + "@(#)\U0001F1F8\U0001F1EA\n",
+         "\t\U0001F1F8\U0001F1EA\n", "\t\U0001F1F8\U0001F1EA\n", false, true},
+        {"a lone regional indicator at the end of a large block",
+         filler(file_block - 8) + "@(#)\U0001F1F8 1\n", "\t\U0001F1F8 1\n",
+         "\t\\xf0\\x9f\\x87\\xb8 1\n"},
         {"a third mark at the start of the next large block",
          filler(file_block - 9) + "@(#)a\u0301\u0301\u0301\n", "\ta\u0301\u0301\u0301\n",
          "\ta\u0301\u0301\\xcc\\x81\n"},
@@ -199,7 +243,7 @@ TEST_F(Terminal, TextsInSafeForm)
             const Result piped = run_tarvix(how);
             EXPECT_EQ(piped.out, w.header + c.report);
             EXPECT_EQ(piped.status, 0);
-            if (c.tab_inside && target_is_windows())
+            if ((c.tab_inside || c.astral_shown) && target_is_windows())
                 continue;
             how.output = Output::Terminal;
             const Result shown = run_tarvix(how);
@@ -421,6 +465,12 @@ TEST_F(Terminal, NamesInSafeForm)
         // wine's console, which wraps at 80 columns.)
         {"\u2e0cx0\u0430\U0001F3FB", "\\xe2\\xb8\\x8cx0\u0430\\xf0\\x9f\\x8f\\xbb"},
         {"a\u0301\u0301\u0301 1\u0903", "a\u0301\u0301\\xcc\\x81 1\\xe0\\xa4\\x83"},
+        // Hangul final jamo, a lone regional indicator, a letter that
+        // passes for 1 after x, a vertical kana mark and an enclosing mark.
+        {"\u1100\ud7b0 \U0001F1E6 \U0001D20Fxlb",
+         "\u1100\\xed\\x9e\\xb0 \\xf0\\x9f\\x87\\xa6 \\xf0\\x9d\\x88\\x8fxlb"},
+        {"\u3035 m\u20e2 \u0d32\u0d4d\u200d",
+         "\\xe3\\x80\\xb5 m\\xe2\\x83\\xa2 \u0d32\u0d4d\u200d"},
     };
     for (const auto& [odd, shown] : names) {
         SCOPED_TRACE(shown);
