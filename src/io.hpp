@@ -107,6 +107,9 @@ public:
     // False when a write has failed.
     bool send_lines();
 
+    // Whether whole lines are gathered and not yet written.
+    bool has_lines() const { return lines_ > 0; }
+
     // Writes everything held, a line not yet ended included. False when a
     // write has failed.
     bool flush();

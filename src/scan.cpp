@@ -4,6 +4,9 @@
 // terminator byte: NUL, newline, double quote, backslash or '>'.
 #include "scan.hpp"
 
+#include "sizes.hpp"
+#include "system.hpp"
+
 #include <cstddef>
 #include <cstring>
 #include <iterator>
@@ -360,9 +363,27 @@ void scan_input(reader& in, report_writer& out, char* block, std::size_t size,
     }
     const pair_finder::search find = finder->find;
     int matched = 0;
+    // When the first read after lines were gathered began, or none.
+    constexpr long long none = -1;
+    long long waiting_since = none;
     for (;;) {
-        if (send_before_reads && !out.send_lines())
-            return;
+        if (send_before_reads) {
+            if (!out.send_lines())
+                return;
+        } else if (!out.has_lines()) {
+            waiting_since = none;
+        } else {
+            // Gathered lines wait, but not for long: the clock is read only
+            // where a read starts and lines wait, which costs nothing per byte.
+            const long long now = sys::clock_ms();
+            if (waiting_since == none) {
+                waiting_since = now;
+            } else if (now - waiting_since >= gathered_wait_ms) {
+                if (!out.send_lines())
+                    return;
+                waiting_since = none;
+            }
+        }
         const std::size_t got = in.fill(block, size);
         const auto* p = reinterpret_cast<const byte*>(block);
         const auto* const end = p + got;

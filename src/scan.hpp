@@ -17,7 +17,9 @@ namespace tarvix {
 // were whole. With `send_before_reads`, the whole lines found so far are
 // sent before each block is read, so that none waits on an input that
 // arrives over time; without, they gather across reads as the writer
-// allows. What is left is the caller's to flush. Stops early when a write
+// allows, and are sent before the first read that starts
+// gathered_wait_ms or more after the first read since they were found.
+// What is left is the caller's to flush. Stops early when a write
 // fails; a read that fails ends the input like its end (the reader keeps
 // why). It searches with `finder`, or the fastest this processor runs.
 struct pair_finder;

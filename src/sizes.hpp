@@ -22,6 +22,11 @@ inline constexpr std::size_t file_block_size = std::size_t{128} * 1024;
 inline constexpr std::size_t read_buffer_size = std::size_t{128} * 1024;
 // Room for a whole report line of up to this length, written in one call.
 inline constexpr std::size_t output_buffer_size = std::size_t{64} * 1024;
+// The longest a whole line gathered for a later write waits, in
+// milliseconds, counted from the first read after it was found: a report
+// piped to a pager or a file that someone follows shows each line soon,
+// while a report scanned within it still leaves in one write.
+inline constexpr long long gathered_wait_ms = 1000;
 // Standard input may be open for direct I/O, which wants the memory, the
 // size and the offset of every read aligned to the device's block.
 inline constexpr std::size_t io_alignment = 4096;

@@ -16,12 +16,34 @@ constexpr int standard_error = 2;
 
 // One read from `fd`, as read(2) makes it: the count, 0 at the end, or -1
 // with errno set. A signal that interrupts it is no failure: the read is
-// made again, so EINTR never comes back.
+// made again, so EINTR never comes back, unless the run has been stopped:
+// then a read that waits returns 0, as at the end.
 long long read(int fd, char* into, std::size_t want);
+
+// Lets a stop end the run in order rather than at once: SIGINT, SIGTERM
+// and SIGHUP (those not ignored when the run began), or on Windows the
+// console's Ctrl-C, Ctrl-Break and close. After one, stopped() says which,
+// and reads of `input` (-1 for none) return 0, as at the end, a read that
+// waits included; the run writes the whole lines found so far and ends
+// with end_stopped(), as that stop ends a process. A second stop ends it
+// at once.
+void catch_stops(int input);
+
+// The stop that came, or 0.
+int stopped();
+
+// Ends the process as the stop `stop` ends one, so that a shell sees the
+// status it expects (128 + the signal's number). Returns the status to
+// exit with where that status alone says it (Windows' STATUS_CONTROL_C_EXIT),
+// or where the signal did not end the process.
+int end_stopped(int stop);
 
 // One write to `fd`, as write(2) makes it: the count, or -1 with errno set.
 // A signal that interrupts it is no failure, as for read().
 long long write(int fd, const char* from, std::size_t count);
+
+// A clock that only moves forward, in milliseconds from some point.
+long long clock_ms();
 
 // The most bytes that one write into a pipe puts there whole, never mixed
 // with another writer's: POSIX's PIPE_BUF (4096 on Linux). Windows promises

@@ -196,6 +196,7 @@ int run(int argc, char* argv[], report_writer& err)
     // Only the first argument counts, and there are no options: "-h" is a
     // file name like any other.
     const input in(argc > 1 ? argv[1] : nullptr);
+    sys::catch_stops(in.opened() ? in.fd() : -1);
     const plan p = plan_for(in);
     const buffers space = allocate_for(p);
     if (!space.complete) {
@@ -219,12 +220,19 @@ int run(int argc, char* argv[], report_writer& err)
     }
     tarvix::reader reader(in.fd(), space.read.data, p.read_size);
     // A regular file keeps no line waiting for long, so its report gathers
-    // across reads and leaves whole where one write holds it: no parallel
-    // run's header can come between this header and its texts. Elsewhere,
-    // and for a person at a terminal, the lines leave before each read.
-    const bool send_before_reads = !p.regular || p.to_terminal;
+    // across reads (for a second at the most) and leaves whole where one
+    // write holds it, on a terminal too: no parallel run's header can come
+    // between this header and its texts. An input that arrives over time
+    // sends its lines before each read.
+    const bool send_before_reads = !p.regular;
     if (!out.error())
         tarvix::scan_input(reader, out, space.scan.data, p.scan_size, send_before_reads);
+    if (const int stop = sys::stopped()) {
+        // Stopped: every whole line found so far goes out, and the run ends
+        // as the stop ends a process. A text the stop cut short stays out.
+        out.send_lines();
+        return sys::end_stopped(stop);
+    }
     return end_run(out, err, in.name(), reader.error(), status_so_far_ok);
 }
 

@@ -3,6 +3,10 @@
 // open-failure line and the exit status; and the tool's own identification.
 #include "process.hpp"
 
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,6 +116,64 @@ TEST(Driver, CarriesRevisionControlHeader)
                               tarvix_path()}});
     EXPECT_EQ(r.status, 0) << "no revision-control header in the executable";
     EXPECT_NE(r.out.find("src/tarvix.cpp,v " TARVIX_VERSION " "), std::string::npos) << r.out;
+}
+
+// A stop (SIGINT, SIGTERM, SIGHUP) ends the run as that signal ends a
+// process, and every whole line found before it is written: a named file's
+// header and lines, gathered and not yet sent, and the lines of a pipe
+// whose next read waits. A text the stop cuts short is not.
+TEST(Driver, StopWritesEveryWholeLine)
+{
+    if (target_is_windows())
+        GTEST_SKIP() << "Windows stops a console program with console events, not signals";
+    const TempDir dir;
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(dir.path().c_str(), real), nullptr);
+    const std::string big = std::string(real) + "/big.img";
+    dir.write("big.img", "x@(#)v1.0\n");
+    // A terabyte of holes after the text: the scan is still in them when
+    // the stop comes, as soon as the file is open.
+    if (truncate(big.c_str(), 1LL << 40) != 0)
+        GTEST_SKIP() << "no sparse file of a terabyte here: " << std::strerror(errno);
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(stop));
+        const Result named = run_tarvix(
+            {.args = {"big.img"}, .cwd = dir.path(), .stop_signal = stop, .stop_when_open = big});
+        EXPECT_EQ(named.out, header_line("big.img") + "\tv1.0\n");
+        EXPECT_EQ(named.signal, stop);
+        EXPECT_FALSE(named.timed_out);
+        // A first block of 1024 bytes, whose line is sent before the next
+        // read, which waits.
+        const std::string first = "@(#)a\n" + std::string(1018, '.') + "@(#)cut";
+        const Result piped = run_tarvix({.data = first,
+                                         .pauses = {{first.size(), 60}},
+                                         .stop_signal = stop,
+                                         .stop_after_output = 3});
+        EXPECT_EQ(piped.out, "\ta\n");
+        EXPECT_EQ(piped.signal, stop);
+        EXPECT_FALSE(piped.timed_out);
+    }
+}
+
+// A named file's report gathers across reads, but a line found in its first
+// block reaches the pipe while the scan of the rest goes on: here, before a
+// terabyte of holes is read, which the stop then ends.
+TEST(Driver, LineFoundEarlyReachesThePipeDuringTheScan)
+{
+    if (target_is_windows())
+        GTEST_SKIP() << "Windows stops a console program with console events, not signals";
+    const TempDir dir;
+    dir.write("big.img", "x@(#)v1.0\n");
+    if (truncate((dir.path() + "/big.img").c_str(), 1LL << 40) != 0)
+        GTEST_SKIP() << "no sparse file of a terabyte here: " << std::strerror(errno);
+    const std::string report = header_line("big.img") + "\tv1.0\n";
+    const Result r = run_tarvix({.args = {"big.img"},
+                                 .cwd = dir.path(),
+                                 .stop_signal = SIGTERM,
+                                 .stop_after_output = report.size()});
+    EXPECT_EQ(r.out, report);
+    EXPECT_EQ(r.signal, SIGTERM) << "the report came only at the end";
+    EXPECT_FALSE(r.timed_out) << "the report waited for the end of the scan";
 }
 
 } // namespace

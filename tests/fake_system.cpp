@@ -30,6 +30,7 @@ using tarvix_fake::fake;
 long long read(int, char* into, std::size_t want)
 {
     auto& f = fake();
+    f.clock_ms += f.read_ms;
     std::size_t most = want;
     if (!f.read_sizes.empty()) {
         // An interrupted call is made again, as system.hpp promises.
@@ -68,6 +69,11 @@ long long write(int fd, const char* from, std::size_t count)
     f.taken[fd].push_back(n);
     f.write_room -= n;
     return static_cast<long long>(n);
+}
+
+long long clock_ms()
+{
+    return fake().clock_ms;
 }
 
 const std::size_t pipe_buf = 4096;

@@ -26,6 +26,9 @@ struct system_state {
     std::vector<long long> read_sizes;
     std::size_t reads = 0;
     int read_failure = 0;
+    // The clock, in milliseconds, which each read call moves on by `read_ms`.
+    long long clock_ms = 0;
+    long long read_ms = 0;
 
     // Writing: what each descriptor was sent, write_sizes[i] bytes at most by
     // write call i (cycled; 0 takes nothing and gives no reason,

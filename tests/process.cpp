@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <ftw.h>
@@ -53,6 +54,8 @@ void redirect(const char* path, int flags, int target)
 {
     setpgid(0, 0); // so that a timeout can kill a whole shell pipeline
     signal(SIGPIPE, how.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP})
+        signal(stop, SIG_DFL);
     if (!how.cwd.empty() && chdir(how.cwd.c_str()) != 0)
         _exit(126);
 
@@ -265,8 +268,34 @@ struct feeding {
 // Feeds the child's standard input as `how` says (in its chunks, with its
 // pauses) and collects its output and errors, until all three are closed or
 // the deadline passes (result.timed_out).
-void converse(const Launch& how, ends& fd, Clock::time_point deadline, Result& result)
+// Whether the process `pid` has the file `path` open.
+bool has_open(pid_t pid, const std::string& path)
 {
+    const std::string folder = "/proc/" + std::to_string(pid) + "/fd";
+    DIR* fds = opendir(folder.c_str());
+    if (!fds)
+        return false;
+    bool found = false;
+    while (const dirent* entry = readdir(fds)) {
+        char target[4096];
+        const ssize_t n = readlink((folder + "/" + entry->d_name).c_str(), target, sizeof target);
+        if (n > 0 && std::string(target, static_cast<size_t>(n)) == path) {
+            found = true;
+            break;
+        }
+    }
+    closedir(fds);
+    return found;
+}
+
+void converse(const Launch& how, pid_t pid, ends& fd, Clock::time_point deadline, Result& result)
+{
+    // The stop, if one is asked for, and whether it is sent.
+    bool stop_sent = how.stop_signal == 0;
+    auto stop_due = [&] {
+        return result.out.size() >= how.stop_after_output &&
+               (how.stop_when_open.empty() || has_open(pid, how.stop_when_open));
+    };
     feeding feed{how};
     auto close_input = [&] {
         close(fd.in);
@@ -277,8 +306,15 @@ void converse(const Launch& how, ends& fd, Clock::time_point deadline, Result& r
             feed.pause_or_resume(result);
         if (fd.in >= 0 && feed.all_written())
             close_input();
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (fd.in >= 0 && stop_sent && how.stop_signal && fd.out < 0 && fd.err < 0) {
+            close_input(); // stopped, and gone: no pause is waited out
+            continue;
+        }
+        if (!stop_sent && stop_due()) {
+            kill(pid, how.stop_signal);
+            stop_sent = true;
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
             result.timed_out = true;
             return;
@@ -288,6 +324,8 @@ void converse(const Launch& how, ends& fd, Clock::time_point deadline, Result& r
             {fd.out, POLLIN, 0},
             {fd.err, POLLIN, 0},
         };
+        if (!stop_sent) // look again soon
+            left = std::min(left, std::chrono::milliseconds(5));
         if (poll(fds, 3, static_cast<int>(std::max<long long>(feed.wait(left).count(), 0))) < 0 &&
             errno != EINTR)
             fail("poll");
@@ -399,7 +437,7 @@ Result run(const std::string& program, const Launch& how)
     Result result;
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(how.timeout_seconds));
-    converse(how, fd, deadline, result);
+    converse(how, pid, fd, deadline, result);
     // The output is closed; the child has what is left of the time to exit.
     wait_for_child(pid, deadline, result);
     for (int each : {fd.in, fd.out, fd.err, stalled_writer, keyboard})

@@ -53,7 +53,13 @@ struct Launch {
     std::string cwd{};               // empty: the test's own
     std::vector<std::string> env{};  // NAME=VALUE, added to the test's own
     bool ignore_sigpipe = false;     // start the child with SIGPIPE ignored
-    double timeout_seconds = 20;     // a hang is killed and reported, not waited out
+    // Sent to the child once it has the file `stop_when_open` open (where
+    // given; Linux's /proc says) and its output holds `stop_after_output`
+    // bytes.
+    int stop_signal = 0;
+    std::string stop_when_open{};
+    size_t stop_after_output = 0;
+    double timeout_seconds = 20; // a hang is killed and reported, not waited out
 };
 
 struct Result {

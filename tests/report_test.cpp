@@ -215,11 +215,11 @@ TEST(Report, EdgesOfGathering)
     EXPECT_EQ(shown.writes[1], 1 + 4 * (tarvix::output_buffer_size - 2) + 1);
 }
 
-// A regular file's report gathers across reads into a file or a pipe, and
-// leaves in one write where it fits, header and all; on a terminal each
-// block's lines leave before the next read, so that a person sees them as
-// they are found. (Input that arrives over time: WaitsForAWholeBlock...)
-TEST(Report, FileReportWholeInAPipeButNotOnATerminal)
+// A regular file's report gathers across reads, into a file, a pipe or a
+// terminal, and leaves in one write where it fits, header and all, so that
+// no parallel run's header comes between. (Input that arrives over time:
+// WaitsForAWholeBlock...; a line that waits too long: Scan.GatheredLinesWaitNoLongerThanTheBound.)
+TEST(Report, FileReportWholeInAPipeAndOnATerminal)
 {
     if (!can_trace())
         GTEST_SKIP() << "needs strace, and a program whose writes it can count (not wine's)";
@@ -241,8 +241,8 @@ TEST(Report, FileReportWholeInAPipeButNotOnATerminal)
         run_traced(dir, "input", "open,openat,read,write,writev", Output::Terminal);
     EXPECT_EQ(shown.out, report);
     const std::string shown_order = reads_and_writes(dir.path() + "/trace", "input");
-    EXPECT_LT(shown_order.find('w'), shown_order.rfind('r'))
-        << "on a terminal, the first lines waited for the last read: " << shown_order;
+    EXPECT_EQ(shown_order.find('w'), shown_order.size() - 1)
+        << "on a terminal, not one write after the reads: " << shown_order;
 }
 
 // Parallel runs writing into one pipe, as under xargs -P: every line of up

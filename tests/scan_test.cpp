@@ -210,4 +210,29 @@ TEST(Scan, WriteFailureEndsTheScan)
     EXPECT_LT(fake().read_at, 10000U);
 }
 
+// Gathered lines wait across reads, but are sent before the first read
+// that starts the bound or more after the first read since they were found:
+// a line found early in a long scan reaches a pager soon. Lines that come
+// within the bound of each other leave together.
+TEST(Scan, GatheredLinesWaitNoLongerThanTheBound)
+{
+    tarvix_fake::reset();
+    // A line in the first block, then blocks of nothing, then a last line.
+    constexpr std::size_t blocks = 20;
+    fake().input =
+        "@(#)first\n@(#)second\n" + filler(blocks * tarvix::slow_block_size) + "@(#)last\n";
+    // Each read takes a third of the bound.
+    fake().read_ms = tarvix::gathered_wait_ms / 3;
+    char block[tarvix::slow_block_size], write_buffer[256];
+    tarvix::reader in(0, nullptr, 0);
+    tarvix::report_writer out(1, write_buffer, sizeof write_buffer);
+    tarvix::scan_input(in, out, block, sizeof block, false);
+    ASSERT_TRUE(out.flush());
+    EXPECT_EQ(fake().written[1], "\tfirst\n\tsecond\n\tlast\n");
+    // The first two lines, found in the first block, together and before
+    // the last, long before the end.
+    ASSERT_EQ(fake().taken[1].size(), 2U);
+    EXPECT_EQ(fake().taken[1][0], std::string("\tfirst\n\tsecond\n").size());
+}
+
 } // namespace

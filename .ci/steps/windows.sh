@@ -30,6 +30,8 @@ awk '/^\tDLL Name:/ { dll = tolower($3) } /^\t[0-9a-f]+\t +[0-9]+  [A-Za-z_]/ { 
   "$tmp/pe" | sort -u >"$tmp/imports"
 printf '%s\n' advapi32.dll:{CryptAcquireContextA,CryptGenRandom,CryptReleaseContext} \
   kernel32.dll:{CloseHandle,CreateFileW,DeleteCriticalSection,EnterCriticalSection,GetConsoleMode} \
+  kernel32.dll:{DuplicateHandle,GetCurrentProcess,GetCurrentThread,GetModuleHandleW,GetProcAddress} \
+  kernel32.dll:{GetTickCount,SetConsoleCtrlHandler} \
   kernel32.dll:{GetFullPathNameW,GetLastError,GetStartupInfoA,InitializeCriticalSection} \
   kernel32.dll:{LeaveCriticalSection,SetUnhandledExceptionFilter,Sleep,TlsGetValue,VirtualProtect} \
   kernel32.dll:{VirtualQuery,WriteConsoleW,__C_specific_handler} \

@@ -142,7 +142,11 @@ int errno_for(DWORD error)
 
 long long read(int fd, char* into, std::size_t want)
 {
-    return ::_read(fd, into, static_cast<unsigned>(std::min(want, most_per_call)));
+    // A stop cancels a read that waits: it ends the input, as elsewhere.
+    if (stopped())
+        return 0;
+    const int got = ::_read(fd, into, static_cast<unsigned>(std::min(want, most_per_call)));
+    return got < 0 && stopped() ? 0 : got;
 }
 
 void use_binary_mode()
