@@ -4,7 +4,8 @@
 # texts (.ci/check-recipes): no byte of a file's text or name reaches the
 # terminal raw, and every header stands on a line of its own. The recipes
 # that the docs gave before are run too, and must fail: so the check is
-# seen to catch what it is for.
+# seen to catch what it is for. And parallel runs on a terminal keep each
+# small report whole.
 source .ci/lib.sh
 need_build mandoc
 cmake -B build-tool -DBUILD_TESTING=OFF -DTARVIX_WERROR=ON >/dev/null
@@ -18,4 +19,7 @@ printf '\nThe recipes of old, which must fail:\n'
   'mkdir reports; find /usr/lib -name "*.so*" -type f -print0 | xargs -0 -n1 -P 4 bash -c '\''set -o pipefail; tarvix "$1" | sed -e "\$a\\" > "$(mktemp reports/XXXXXX)"'\'' bash; cat reports/*' \
   'find /usr/lib -type f -exec tarvix {} \;' \
   'find /usr/lib -type f -print0 | xargs -0 -n1 tarvix' \
-  'for f in /usr/lib/*.so*; do tarvix "$f"; echo; done | cat -v'
+  'for f in /usr/lib/*.so*; do tarvix "$f"; echo; done | cat -v' \
+  'mkdir reports; find /usr/lib -name '\''*.so*'\'' -type f -print0 | xargs -0 -n1 -P 4 sh -c '\''{ tarvix "$1"; s=$?; echo; exit $s; } > "$(mktemp reports/XXXXXX)"'\'' sh; cat -vt reports/*'
+printf '\n'
+.ci/check-recipes --parallel build-tool/tarvix
