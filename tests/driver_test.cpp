@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace tarvix_test;
 
@@ -124,8 +125,17 @@ TEST(Driver, CarriesRevisionControlHeader)
 // whose next read waits. A text the stop cuts short is not.
 TEST(Driver, StopWritesEveryWholeLine)
 {
-    if (target_is_windows())
-        GTEST_SKIP() << "Windows stops a console program with console events, not signals";
+    // wine turns a SIGINT into the console's Ctrl-C, and a process ended
+    // with STATUS_CONTROL_C_EXIT into the status of its low byte.
+    const std::vector<int> stops =
+        target_is_windows() ? std::vector<int>{SIGINT} : std::vector<int>{SIGINT, SIGTERM, SIGHUP};
+    auto expect_stopped_by = [](const Result& r, int stop) {
+        if (target_is_windows())
+            EXPECT_EQ(r.status, 0xC000013A & 0xFF);
+        else
+            EXPECT_EQ(r.signal, stop);
+        EXPECT_FALSE(r.timed_out);
+    };
     const TempDir dir;
     char real[PATH_MAX];
     ASSERT_NE(realpath(dir.path().c_str(), real), nullptr);
@@ -135,13 +145,14 @@ TEST(Driver, StopWritesEveryWholeLine)
     // the stop comes, as soon as the file is open.
     if (truncate(big.c_str(), 1LL << 40) != 0)
         GTEST_SKIP() << "no sparse file of a terabyte here: " << std::strerror(errno);
-    for (const int stop : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int stop : stops) {
         SCOPED_TRACE(strsignal(stop));
         const Result named = run_tarvix(
             {.args = {"big.img"}, .cwd = dir.path(), .stop_signal = stop, .stop_when_open = big});
         EXPECT_EQ(named.out, header_line("big.img") + "\tv1.0\n");
-        EXPECT_EQ(named.signal, stop);
-        EXPECT_FALSE(named.timed_out);
+        expect_stopped_by(named, stop);
+        if (target_is_windows())
+            continue; // wine does not cancel a read that waits on a pipe
         // A first block of 1024 bytes, whose line is sent before the next
         // read, which waits.
         const std::string first = "@(#)a\n" + std::string(1018, '.') + "@(#)cut";
@@ -150,8 +161,7 @@ TEST(Driver, StopWritesEveryWholeLine)
                                          .stop_signal = stop,
                                          .stop_after_output = 3});
         EXPECT_EQ(piped.out, "\ta\n");
-        EXPECT_EQ(piped.signal, stop);
-        EXPECT_FALSE(piped.timed_out);
+        expect_stopped_by(piped, stop);
     }
 }
 
