@@ -2,14 +2,15 @@
 # The README's commands, word for word, in the order a reader meets them,
 # in one fresh clone, where no folder that another step configured helps
 # them: the install from source (as root, so without sudo, and into a
-# scratch prefix), its uninstall, then Set-up's two, which build and run the
-# tool alone and build and pass the tests. Each folder is its own, so any
-# order works; and the test command fails where no test runs.
+# scratch prefix whose name holds a space), its uninstall, then Set-up's
+# two, which build and run the tool alone and build and pass the tests.
+# Each folder is its own, so any order works; and the test command fails
+# where no test runs.
 source .ci/lib.sh
 need_build
 commands=(
   'cmake -B build-tool -DBUILD_TESTING=OFF && cmake --build build-tool --parallel && sudo cmake --install build-tool --prefix /usr/local --strip'
-  'sudo xargs rm -- < build-tool/install_manifest.txt'
+  "tr '\\n' '\\0' < build-tool/install_manifest.txt | sudo xargs -0 rm --"
   'cmake -B build-tool -DBUILD_TESTING=OFF && cmake --build build-tool --parallel && build-tool/tarvix build-tool/tarvix'
   'cmake -B build -DBUILD_TESTING=ON -DTARVIX_WERROR=ON && cmake --build build --parallel && ctest --test-dir build --output-on-failure --no-tests=error'
 )
@@ -23,10 +24,11 @@ for command in "${commands[@]}"; do
 done
 git clone -q . "$tmp/fresh"
 cd "$tmp/fresh"
-prefix=$tmp/prefix
+# A prefix with a space in it, which the uninstall must take.
+prefix="$tmp/my prefix"
 for command in "${commands[@]}"; do
   command=${command//sudo /}
-  command=${command//--prefix \/usr\/local/--prefix $prefix}
+  command=${command//--prefix \/usr\/local/--prefix \"$prefix\"}
   printf '\n$ %s\n' "$command"
   eval "$command"
   case $command in
