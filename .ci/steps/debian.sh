@@ -64,7 +64,7 @@ echo "blhc finds nothing in the build log"
 sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (Skipped)$/\1/p' "$tmp/build.log" | LC_ALL=C sort >"$tmp/skipped"
 {
   printf '%s\n' Names.OpenInAnyScriptWithoutTheManifest Names.ShortNameOfALongPathOpensVerbatim \
-    Report.EdgesOfGathering Report.FileReportWholeInAPipeButNotOnATerminal
+    Report.EdgesOfGathering Report.FileReportWholeInAPipeAndOnATerminal
   sed -n 's/^TEST_F(Terminal, \([A-Za-z]*\))$/Terminal.\1/p' tests/terminal_test.cpp
 } | LC_ALL=C sort | diff - "$tmp/skipped" || { echo "the build skipped other tests"; exit 1; }
 for test in $(grep -E '^(Terminal|Report)\.' "$tmp/skipped"); do
