@@ -142,13 +142,13 @@ TEST(Driver, StopWritesEveryWholeLine)
     const std::string big = std::string(real) + "/big.img";
     dir.write("big.img", "x@(#)v1.0\n");
     // A terabyte of holes after the text: the scan is still in them when
-    // the stop comes, as soon as the file is open.
+    // the stop comes, as soon as the first block is read.
     if (truncate(big.c_str(), 1LL << 40) != 0)
         GTEST_SKIP() << "no sparse file of a terabyte here: " << std::strerror(errno);
     for (const int stop : stops) {
         SCOPED_TRACE(strsignal(stop));
         const Result named = run_tarvix(
-            {.args = {"big.img"}, .cwd = dir.path(), .stop_signal = stop, .stop_when_open = big});
+            {.args = {"big.img"}, .cwd = dir.path(), .stop_signal = stop, .stop_when_read = big});
         EXPECT_EQ(named.out, header_line("big.img") + "\tv1.0\n");
         expect_stopped_by(named, stop);
         if (target_is_windows())

@@ -268,20 +268,26 @@ struct feeding {
 // Feeds the child's standard input as `how` says (in its chunks, with its
 // pauses) and collects its output and errors, until all three are closed or
 // the deadline passes (result.timed_out).
-// Whether the process `pid` has the file `path` open.
-bool has_open(pid_t pid, const std::string& path)
+// Whether the process `pid` has the file `path` open and has read from it:
+// its offset there is past the start.
+bool has_read(pid_t pid, const std::string& path)
 {
-    const std::string folder = "/proc/" + std::to_string(pid) + "/fd";
-    DIR* fds = opendir(folder.c_str());
+    const std::string folder = "/proc/" + std::to_string(pid);
+    DIR* fds = opendir((folder + "/fd").c_str());
     if (!fds)
         return false;
     bool found = false;
     while (const dirent* entry = readdir(fds)) {
         char target[4096];
-        const ssize_t n = readlink((folder + "/" + entry->d_name).c_str(), target, sizeof target);
-        if (n > 0 && std::string(target, static_cast<size_t>(n)) == path) {
-            found = true;
-            break;
+        const ssize_t n =
+            readlink((folder + "/fd/" + entry->d_name).c_str(), target, sizeof target);
+        if (n <= 0 || std::string(target, static_cast<size_t>(n)) != path)
+            continue;
+        std::ifstream info(folder + "/fdinfo/" + entry->d_name);
+        for (std::string word; info >> word;) {
+            long long offset = 0;
+            if (word == "pos:" && info >> offset && offset > 0)
+                found = true;
         }
     }
     closedir(fds);
@@ -294,7 +300,7 @@ void converse(const Launch& how, pid_t pid, ends& fd, Clock::time_point deadline
     bool stop_sent = how.stop_signal == 0;
     auto stop_due = [&] {
         return result.out.size() >= how.stop_after_output &&
-               (how.stop_when_open.empty() || has_open(pid, how.stop_when_open));
+               (how.stop_when_read.empty() || has_read(pid, how.stop_when_read));
     };
     feeding feed{how};
     auto close_input = [&] {

@@ -53,11 +53,11 @@ struct Launch {
     std::string cwd{};               // empty: the test's own
     std::vector<std::string> env{};  // NAME=VALUE, added to the test's own
     bool ignore_sigpipe = false;     // start the child with SIGPIPE ignored
-    // Sent to the child once it has the file `stop_when_open` open (where
-    // given; Linux's /proc says) and its output holds `stop_after_output`
-    // bytes.
+    // Sent to the child once it has read from the file `stop_when_read`
+    // (where given; Linux's /proc says) and its output holds
+    // `stop_after_output` bytes.
     int stop_signal = 0;
-    std::string stop_when_open{};
+    std::string stop_when_read{};
     size_t stop_after_output = 0;
     double timeout_seconds = 20; // a hang is killed and reported, not waited out
 };
