@@ -310,6 +310,14 @@ TEST(Escape, SafeFormWhateverThePieces)
          "a\u200bb \u1781\u200b\u200b\u200b\u1785 1\u200b \u200b\u0915",
          "a" + x("\u200b") + "b \u1781\u200b" + x("\u200b") + "\u200b\u1785 1" + x("\u200b") + " " +
              x("\u200b") + "\u0915"},
+        // A cut-off sequence between a character and what would decide its
+        // fate, or between a letter and its mark: it is escaped, and decides
+        // nothing.
+        {"a glyph, x1, a cut-off sequence and z", "v\u29f7x1\xe2\x80z",
+         "v\u29f7x1" + x("\xe2\x80") + "z"},
+        {"a mark on what takes none", "\U0001F44D\u0301", "\U0001F44D" + x("\u0301")},
+        {"a cut-off sequence between a letter and its mark", "e\xe2\x80\u0301",
+         "e" + x("\xe2\x80\u0301")},
         // Honest texts in every script stay as they are.
         {"honest texts",
          "Cre\u0300me \u0391\u03b8\u03ae\u03bd\u03b1 \u0939\u093f\u0928\u094d\u0926\u0940 "
