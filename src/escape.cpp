@@ -29,13 +29,20 @@ using sequence = terminal_escaper::sequence;
 constexpr unsigned char own_marks_per_letter = 5;
 constexpr unsigned char other_marks_per_letter = 2;
 
+// The entry of the sorted `ranges` (ranges or spans) that holds `c`, or
+// null.
+template <typename Range, std::size_t N> const Range* find_in(const Range (&ranges)[N], char32_t c)
+{
+    const Range* after =
+        std::upper_bound(std::begin(ranges), std::end(ranges), c,
+                         [](char32_t value, const Range& r) { return value < r.first; });
+    return after != std::begin(ranges) && c <= after[-1].last ? &after[-1] : nullptr;
+}
+
 // What the table says of `c`: its range, or none where it is `other`.
 const unicode::range* range_of(char32_t c)
 {
-    const auto* after =
-        std::upper_bound(std::begin(unicode::ranges), std::end(unicode::ranges), c,
-                         [](char32_t value, const unicode::range& r) { return value < r.first; });
-    return after != std::begin(unicode::ranges) && c <= after[-1].last ? &after[-1] : nullptr;
+    return find_in(unicode::ranges, c);
 }
 
 kind kind_of(const unicode::range* r)
@@ -57,10 +64,7 @@ bool of_script(unsigned mark, unsigned letter)
 
 template <std::size_t N> bool in_ranges(const unicode::span (&ranges)[N], char32_t c)
 {
-    const auto* after =
-        std::upper_bound(std::begin(ranges), std::end(ranges), c,
-                         [](char32_t value, const unicode::span& r) { return value < r.first; });
-    return after != std::begin(ranges) && c <= after[-1].last;
+    return find_in(ranges, c) != nullptr;
 }
 
 bool is_hex_digit(char32_t b)
