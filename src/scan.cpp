@@ -88,17 +88,18 @@ const byte* find_terminator(const byte* p, const byte* end)
 // directly followed by a right parenthesis, which machine code seldom holds
 // (a hash sign alone about once in 1,300 bytes). One algorithm, find_pair_end,
 // over a `lanes` type that says whether a round of four vectors holds a
-// hash sign, and whether it holds the pair: vectors of 16 bytes where the
-// processor has them (GCC's and Clang's vector extensions compile to SSE2,
-// NEON, VSX or the z/Architecture's vectors), of 32 where an x86-64
-// processor has AVX2, and words in general registers elsewhere. No vector
+// hash sign, and whether it holds the pair. Vectors of 16 bytes on SSE2,
+// NEON and AltiVec/VSX, which GCC's and Clang's vector extensions compile
+// to; vectors of 32 bytes where an x86-64 processor has AVX2; words in
+// general registers elsewhere. Other vector units (s390x's, RISC-V's V,
+// WebAssembly's) are left out until a build here compiles and runs them:
+// code that no test runs is not kept. No vector
 // crosses a call by value, so a function compiled for AVX2 inlines them all
 // and nothing else is compiled for it. The words are compiled everywhere,
 // so that the tests run them on every machine.
 #define TARVIX_ALWAYS_INLINE [[gnu::always_inline]] inline
 
-#if defined(__SSE2__) || defined(__ARM_NEON) || defined(__aarch64__) || defined(__ALTIVEC__) ||    \
-    defined(__VEC__) || defined(__riscv_vector) || defined(__wasm_simd128__)
+#if defined(__SSE2__) || defined(__ARM_NEON) || defined(__aarch64__) || defined(__ALTIVEC__)
 #define TARVIX_VECTORS 1
 template <int Size> struct vector_lanes {
     static constexpr std::ptrdiff_t size = Size;

@@ -27,6 +27,12 @@ inline constexpr std::size_t output_buffer_size = std::size_t{64} * 1024;
 // piped to a pager or a file that someone follows shows each line soon,
 // while a report scanned within it still leaves in one write.
 inline constexpr long long gathered_wait_ms = 1000;
+// Standard error's messages are written through a buffer of their own, on
+// the stack, so that one still gets out when memory has run out.
+inline constexpr std::size_t error_buffer_size = 1024;
+// Windows' console takes UTF-16: a write to it is converted and written
+// this many bytes of UTF-8 at a time.
+inline constexpr std::size_t console_piece_size = 4096;
 // Standard input may be open for direct I/O, which wants the memory, the
 // size and the offset of every read aligned to the device's block.
 inline constexpr std::size_t io_alignment = 4096;

@@ -219,11 +219,11 @@ int run(int argc, char* argv[], report_writer& err)
         out.end_line();
     }
     tarvix::reader reader(in.fd(), space.read.data, p.read_size);
-    // A regular file keeps no line waiting for long, so its report gathers
-    // across reads (for a second at the most) and leaves whole where one
-    // write holds it, on a terminal too: no parallel run's header can come
-    // between this header and its texts. An input that arrives over time
-    // sends its lines before each read.
+    // A regular file's report is gathered across reads, and leaves in one
+    // write where one write holds it, on a terminal too. Then no parallel
+    // run's header can come between this header and its texts. A line still
+    // waits no longer than gathered_wait_ms. An input that arrives over time
+    // sends its lines before each read instead.
     const bool send_before_reads = !p.regular;
     if (!out.error())
         tarvix::scan_input(reader, out, space.scan.data, p.scan_size, send_before_reads);
@@ -242,7 +242,7 @@ int main(int argc, char* argv[])
 {
     // Standard error needs no memory of its own: a message still gets out
     // when memory has run out.
-    char err_space[1024];
+    char err_space[tarvix::error_buffer_size];
     sys::use_binary_mode();
     report_writer err(sys::standard_error, err_space, sizeof err_space,
                       sys::is_terminal(sys::standard_error));

@@ -80,7 +80,9 @@ void expect_matches_reference(const std::string& input)
     EXPECT_EQ(difference(redirected.out, want), "");
 
     const Result piped = run_tarvix(
-        {.data = input, .chunks = {1, 3, 1023, 4097, 65537, 511, 17}, .timeout_seconds = 60});
+        {.data = input,
+         .chunks = {1, 3, slow_block - 1, 4 * slow_block + 1, 64 * slow_block + 1, 511, 17},
+         .timeout_seconds = 60});
     EXPECT_EQ(piped.status, 0);
     EXPECT_EQ(difference(piped.out, want), "");
 }
@@ -94,7 +96,7 @@ TEST(AgainstReference, KnowsTheTable)
 
 // Every string of up to six bytes over the marker's bytes, a letter and
 // the terminators, each followed by a newline, in one input: the cases fall
-// at every offset of the 1024-byte blocks.
+// at every offset of the slow blocks.
 TEST(AgainstReference, EveryShortString)
 {
     const std::string alphabet = marker + "a" + terminators;
@@ -126,7 +128,7 @@ TEST(AgainstReference, RandomInput)
 // arrived before the failure is scanned and reported, then the failure.
 // Limits fall inside the first large block, on its end and further on, for
 // a named file and standard input read in large blocks and for a pipe read
-// in 1024-byte blocks.
+// in slow blocks.
 TEST(AgainstReference, ReadFailingPartWay)
 {
     if (target_is_windows())
@@ -142,8 +144,8 @@ TEST(AgainstReference, ReadFailingPartWay)
     const std::string input = random_input(1 << 20, 17);
     const TempDir dir;
     const std::string file = dir.write("random", input);
-    for (const size_t limit :
-         {size_t{0}, size_t{1000}, file_block - 3, file_block, file_block + 5000, size_t{700001}}) {
+    for (const size_t limit : {size_t{0}, slow_block / 2, file_block - 3, file_block,
+                               file_block + 5000, size_t{700001}}) {
         const std::string want = reference::report(input.substr(0, limit));
         const struct {
             const char* way;
@@ -152,7 +154,10 @@ TEST(AgainstReference, ReadFailingPartWay)
         } ways[] = {
             {"named", {.args = {file}}, header_line(file), file},
             {"redirected", {.input = Input::Path, .input_path = file}, "", "standard input"},
-            {"piped", {.data = input, .chunks = {4099, 1, 65537}}, "", "standard input"},
+            {"piped",
+             {.data = input, .chunks = {4 * slow_block + 3, 1, 64 * slow_block + 1}},
+             "",
+             "standard input"},
         };
         for (const auto& w : ways) {
             SCOPED_TRACE(std::string(w.way) + " input failing after " + std::to_string(limit));

@@ -2,6 +2,7 @@
 // The command line: which input is scanned, the header line, the
 // open-failure line and the exit status; and the tool's own identification.
 #include "process.hpp"
+#include "report_cases.hpp"
 
 #include <climits>
 #include <csignal>
@@ -153,9 +154,9 @@ TEST(Driver, StopWritesEveryWholeLine)
         expect_stopped_by(named, stop);
         if (target_is_windows())
             continue; // wine does not cancel a read that waits on a pipe
-        // A first block of 1024 bytes, whose line is sent before the next
+        // A first slow block, whose line is sent before the next
         // read, which waits.
-        const std::string first = "@(#)a\n" + std::string(1018, '.') + "@(#)cut";
+        const std::string first = "@(#)a\n" + std::string(slow_block - 6, '.') + "@(#)cut";
         const Result piped = run_tarvix({.data = first,
                                          .pauses = {{first.size(), 60}},
                                          .stop_signal = stop,

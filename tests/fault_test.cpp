@@ -4,6 +4,7 @@
 // run has a time bound, so a tool that spins instead fails the test.
 #include "elf.hpp"
 #include "process.hpp"
+#include "report_cases.hpp"
 
 #include <cerrno>
 #include <csignal>
@@ -95,8 +96,8 @@ TEST(ReadFault, FailureAfterDataKeepsWhatWasRead)
     } cases[] = {
         {"one line", "@(#)hello\n", "\thello\n"},
         {"lines across a block",
-         std::string(1000, 'x') + "@(#)" + std::string(100, 'y') + "\n@(#)second\n",
-         "\t" + std::string(100, 'y') + "\n\tsecond\n"},
+         filler(slow_block - 24) + "@(#)" + std::string(100, 'y') + "\n@(#)second\n",
+         "\t"s + std::string(100, 'y') + "\n\tsecond\n"},
         {"text cut off by the failure", "@(#)cut", "\tcut"},
         {"nothing before the failure", "", ""},
     };

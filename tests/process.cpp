@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -278,7 +279,7 @@ bool has_read(pid_t pid, const std::string& path)
         return false;
     bool found = false;
     while (const dirent* entry = readdir(fds)) {
-        char target[4096];
+        char target[PATH_MAX];
         const ssize_t n =
             readlink((folder + "/fd/" + entry->d_name).c_str(), target, sizeof target);
         if (n <= 0 || std::string(target, static_cast<size_t>(n)) != path)
@@ -450,6 +451,14 @@ Result run(const std::string& program, const Launch& how)
         if (each >= 0)
             close(each);
     return result;
+}
+
+std::string read_doc(const std::string& name)
+{
+    std::ifstream in(std::string(TARVIX_SOURCE_DIR) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 bool on_path(const std::string& name)

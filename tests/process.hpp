@@ -98,6 +98,9 @@ std::vector<std::string> shell_running_tarvix(const std::string& script,
 // Whether the tool under test is a Windows program (run under wine).
 bool target_is_windows();
 
+// The text of a file of the source, such as "README.md".
+std::string read_doc(const std::string& name);
+
 // What the tool wrote, with each of its newlines as LF: on Windows each must
 // be CR LF, and a lone CR stays; a bare LF leaves the whole text untouched,
 // so it cannot pass for the report expected.

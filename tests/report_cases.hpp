@@ -19,8 +19,10 @@ struct ReportCase {
     std::string report; // what follows the header line
 };
 
-// The block a regular file is read in.
+// The block a regular file is read in, and the block read whole from an
+// input that arrives over time.
 constexpr size_t file_block = tarvix::file_block_size;
+constexpr size_t slow_block = tarvix::slow_block_size;
 
 inline std::string filler(size_t n)
 {
@@ -64,20 +66,21 @@ inline const std::vector<ReportCase> report_cases = {
     {"MarkerInsideTextIsCopied", "@(#)a@(#)b\n", "\ta@(#)b\n"},
     {"TextsSplitByTerminatorOnly", "@(#)a>@(#)b>", "\ta\n\tb\n"},
     {"ManyTexts", "\0@(#)one\0\0@(#)two\"@(#)three\\"s, "\tone\n\ttwo\n\tthree\n"},
-    // The reads are 1024 bytes long: these put the marker and the text
-    // across the boundary between the first block and the second.
-    {"MarkerStartsAtLastByteOfBlock", filler(1023) + "@(#)ab\n", "\tab\n"},
-    {"MarkerSplitAfterTwoBytes", filler(1022) + "@(#)ab\n", "\tab\n"},
-    {"MarkerEndsAtLastByteOfBlock", filler(1020) + "@(#)ab\n", "\tab\n"},
-    {"TextAcrossBlocks", filler(1000) + "@(#)" + std::string(100, 'y') + "\n",
+    // Slow input is read a block at a time: these put the marker and the
+    // text across the boundary between the first block and the second.
+    {"MarkerStartsAtLastByteOfBlock", filler(slow_block - 1) + "@(#)ab\n", "\tab\n"},
+    {"MarkerSplitAfterTwoBytes", filler(slow_block - 2) + "@(#)ab\n", "\tab\n"},
+    {"MarkerEndsAtLastByteOfBlock", filler(slow_block - 4) + "@(#)ab\n", "\tab\n"},
+    {"TextAcrossBlocks", filler(slow_block - 24) + "@(#)" + std::string(100, 'y') + "\n",
      "\t" + std::string(100, 'y') + "\n"},
-    {"BreakAcrossBlocks", filler(1023) + "@@(#)x\n", ""},
-    {"InputOfExactlyOneBlock", filler(1018) + "@(#)ab", "\tab"},
-    {"TextSpanningThreeBlocks", "@(#)" + std::string(2500, 'z'), "\t" + std::string(2500, 'z')},
+    {"BreakAcrossBlocks", filler(slow_block - 1) + "@@(#)x\n", ""},
+    {"InputOfExactlyOneBlock", filler(slow_block - 6) + "@(#)ab", "\tab"},
+    {"TextSpanningThreeBlocks", "@(#)" + std::string(2 * slow_block + 452, 'z'),
+     "\t" + std::string(2 * slow_block + 452, 'z')},
     // A regular file is read in large blocks: the same across those.
     {"MarkerSplitAcrossLargeBlocks", filler(file_block - 2) + "@(#)ab\n", "\tab\n"},
-    {"TextAcrossLargeBlocks", filler(file_block - 144) + "@(#)" + std::string(1000, 'y') + "\n",
-     "\t" + std::string(1000, 'y') + "\n"},
+    {"TextAcrossLargeBlocks", filler(file_block - 144) + "@(#)" + std::string(700, 'y') + "\n",
+     "\t" + std::string(700, 'y') + "\n"},
 };
 
 // Names the case in test listings instead of dumping its bytes.

@@ -9,6 +9,7 @@
 #include <climits>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <unistd.h>
 
 using namespace std::string_literals;
@@ -31,7 +32,8 @@ TEST_P(Report, FromNamedFile)
 TEST_P(Report, FromStandardInput)
 {
     // Odd-sized writes into a pipe, so the reads come back short.
-    const Result r = run_tarvix({.data = GetParam().input, .chunks = {1, 7, 333, 1021, 4099}});
+    const Result r = run_tarvix(
+        {.data = GetParam().input, .chunks = {1, 7, 333, slow_block - 3, 4 * slow_block + 3}});
     EXPECT_EQ(r.out, GetParam().report);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
@@ -154,6 +156,37 @@ TEST(Report, WritesHoldWholeLines)
     }
 }
 
+// The README and the manual page promise that a line of up to N KiB, tab
+// and newline included, leaves in one write. N is read from their sentence:
+// it must be the writer's size, and a line of exactly that length must
+// leave whole, between short lines.
+TEST(Report, LineOfTheLengthTheDocsNameLeavesInOneWrite)
+{
+    const std::regex promise(R"(in (one|a single) write when it is up to ([0-9]+) KiB long)");
+    size_t length = 0;
+    for (const char* doc : {"README.md", "man/tarvix.1.in"}) {
+        const std::string text = std::regex_replace(read_doc(doc), std::regex(R"(\s+)"), " ");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, promise))
+            << doc << " no longer says \"in one write when it is up to N KiB long\"";
+        const size_t named = std::stoul(m[2]) * 1024;
+        if (length) {
+            EXPECT_EQ(named, length) << doc << " names another length";
+        }
+        length = named;
+    }
+    EXPECT_EQ(length, tarvix::output_buffer_size) << "the docs name another size than the writer's";
+    if (!can_trace())
+        GTEST_SKIP() << "needs strace, and a program whose writes it can count (not wine's)";
+    const TempDir dir;
+    const std::string text(length - 2, 'l');
+    dir.write("input", "@(#)before\n@(#)" + text + "\n@(#)after\n");
+    const Traced t = traced_run(dir, "input");
+    ASSERT_EQ(t.result.out, header_line("input") + "\tbefore\n\t" + text + "\n\tafter\n");
+    EXPECT_EQ(std::count(t.writes.begin(), t.writes.end(), length), 1)
+        << "the line of " << length << " bytes did not leave in one write";
+}
+
 // Many short texts leave in few writes, each as full as whole lines make it.
 TEST(Report, GathersManyTextsIntoFewWrites)
 {
@@ -170,7 +203,7 @@ TEST(Report, GathersManyTextsIntoFewWrites)
     EXPECT_TRUE(t.result.out == header_line(file) + report) << "not the report expected";
     EXPECT_EQ(
         reference::broken_writes(t.writes, t.result.out, PIPE_BUF, tarvix::output_buffer_size), "");
-    // Each write but the last of a block holds more than 4096 bytes less one line.
+    // Each write but the last of a block holds more than PIPE_BUF bytes less one line.
     const size_t longest = 20;
     EXPECT_LE(t.writes.size(), t.result.out.size() / (PIPE_BUF - longest) + 3);
 }
@@ -188,7 +221,7 @@ TEST(Report, EdgesOfGathering)
     const size_t header = header_line("input").size();
     for (const size_t extra : {0, 1}) {
         SCOPED_TRACE(extra ? "a byte past PIPE_BUF" : "PIPE_BUF exactly");
-        const std::string first(1000, 'a');
+        const std::string first(PIPE_BUF / 4, 'a');
         const std::string second(PIPE_BUF - header - first.size() - 4 + extra, 'b');
         dir.write("input", "@(#)" + first + "\n@(#)" + second + "\n");
         const Traced t = traced_run(dir, "input");
@@ -342,15 +375,15 @@ TEST(Report, ParallelRunsKeepEachTextUnderItsHeader)
 }
 
 // Input that arrives over time, as from a terminal: the scan waits for a
-// whole 1024-byte block, and reports its line once the block is whole,
+// whole slow block, and reports its line once the block is whole,
 // without waiting for the end. The input stops one byte short of the block
 // for half a second, in which nothing may be reported; then comes the last
 // byte, and the line must come while the input is still open.
 TEST(Report, WaitsForAWholeBlockNotForTheEnd)
 {
-    const std::string block = "@(#)a\n" + filler(1018);
-    const Result r =
-        run_tarvix({.data = block + "@(#)b\n", .pauses = {{1023, 0.5}, {1024, 20, true}}});
+    const std::string block = "@(#)a\n" + filler(slow_block - 6);
+    const Result r = run_tarvix(
+        {.data = block + "@(#)b\n", .pauses = {{slow_block - 1, 0.5}, {slow_block, 20, true}}});
     ASSERT_EQ(r.out_at_pauses.size(), 2U);
     EXPECT_EQ(from_target_newlines(r.out_at_pauses[0]), "")
         << "reported before the block was whole";

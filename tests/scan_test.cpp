@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace tarvix_test;
 using tarvix_fake::fake;
@@ -68,7 +69,7 @@ const Shape shapes[] = {
      tarvix::slow_block_size,
      tarvix::read_buffer_size,
      tarvix::output_buffer_size,
-     {1, 7, interrupted, 333, 1021, 4099},
+     {1, 7, interrupted, 333, slow_block - 3, 4 * slow_block + 3},
      {}},
     {"a byte per read",
      tarvix::slow_block_size,
@@ -171,6 +172,12 @@ TEST(Scan, TakesTheFastestSearchThisProcessorRuns)
         names.push_back(finder->name);
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "words");
+    // Each name is a search of its own: an entry pointing at another's
+    // function would leave its own search compiled and never run.
+    std::set<tarvix::pair_finder::search> functions;
+    for (const tarvix::pair_finder* finder : every_finder())
+        EXPECT_TRUE(functions.insert(finder->find).second)
+            << finder->name << " runs the function of a search listed before it";
 #if defined(__x86_64__)
     std::vector<std::string> want = {"words", "16-byte vectors"};
     if (__builtin_cpu_supports("avx2"))
@@ -196,8 +203,8 @@ TEST(Scan, WriteFailureEndsTheScan)
 {
     tarvix_fake::reset();
     std::string input;
-    for (int i = 0; i < 1000; ++i)
-        input += "@(#)text\n" + filler(1000);
+    for (int i = 0; i < 500; ++i)
+        input += "@(#)text\n" + filler(2000);
     fake().input = input;
     fake().write_room = 20;
     fake().write_failure = EIO;

@@ -178,9 +178,9 @@ TEST_F(Terminal, TextsInSafeForm)
          "\u1781\u200b\u1785 v\u00e4xla\n"},
         {"a sequence cut off by the end", "@(#)ok\xe4\xb8", "\tok\xe4\xb8", "\tok\\xe4\\xb8"},
         // Characters split between two reads, whole or escaped whole.
-        {"split across 1024-byte blocks", filler(1019) + "@(#)\xc3\xa9\n", "\t\xc3\xa9\n",
+        {"split across slow blocks", filler(slow_block - 5) + "@(#)\xc3\xa9\n", "\t\xc3\xa9\n",
          "\t\xc3\xa9\n"},
-        {"override split across 1024-byte blocks", filler(1018) + "@(#)\xe2\x80\xae\n",
+        {"override split across slow blocks", filler(slow_block - 6) + "@(#)\xe2\x80\xae\n",
          "\t\xe2\x80\xae\n", "\t\\xe2\\x80\\xae\n"},
         {"split across large blocks", filler(file_block - 5) + "@(#)\xc3\xa9\n", "\t\xc3\xa9\n",
          "\t\xc3\xa9\n"},
@@ -188,35 +188,35 @@ TEST_F(Terminal, TextsInSafeForm)
          "\t\xe2\x80\xae\n", "\t\\xe2\\x80\\xae\n"},
         // A mark in one block is judged with the character that ends the
         // block before.
-        {"a mark split from its letter across 1024-byte blocks", filler(1019) + "@(#)e\u0301\n",
-         "\te\u0301\n", "\te\u0301\n"},
-        {"a mark split from a digit across 1024-byte blocks", filler(1019) + "@(#)1\u0301\n",
+        {"a mark split from its letter across slow blocks",
+         filler(slow_block - 5) + "@(#)e\u0301\n", "\te\u0301\n", "\te\u0301\n"},
+        {"a mark split from a digit across slow blocks", filler(slow_block - 5) + "@(#)1\u0301\n",
          "\t1\u0301\n", "\t1\\xcc\\x81\n"},
         {"a mark split from its letter across large blocks",
          filler(file_block - 5) + "@(#)e\u0301\n", "\te\u0301\n", "\te\u0301\n"},
         // What follows a character is seen past the end of the block.
-        {"a glyph and x1b split across 1024-byte blocks", filler(1016) + "@(#)\u29f7x1b\n",
+        {"a glyph and x1b split across slow blocks", filler(slow_block - 8) + "@(#)\u29f7x1b\n",
          "\t\u29f7x1b\n", "\t\\xe2\\xa7\\xb7x1b\n"},
         {"a glyph and x1b split across large blocks", filler(file_block - 8) + "@(#)\u29f7x1b\n",
          "\t\u29f7x1b\n", "\t\\xe2\\xa7\\xb7x1b\n"},
-        {"a glyph, x and 1, then a Cyrillic es in the next 1024-byte block",
-         filler(1014) + "@(#)\U0001D20Fx1\u0441\n", "\t\U0001D20Fx1\u0441\n",
+        {"a glyph, x and 1, then a Cyrillic es in the next slow block",
+         filler(slow_block - 10) + "@(#)\U0001D20Fx1\u0441\n", "\t\U0001D20Fx1\u0441\n",
          "\t\\xf0\\x9d\\x88\\x8fx1\u0441\n"},
         {"a glyph, x and 1, then a Cyrillic es in the next large block",
          filler(file_block - 10) + "@(#)\U0001D20Fx1\u0441\n", "\t\U0001D20Fx1\u0441\n",
          "\t\\xf0\\x9d\\x88\\x8fx1\u0441\n"},
-        {"a third mark at the start of the next 1024-byte block",
-         filler(1015) + "@(#)a\u0301\u0301\u0301\n", "\ta\u0301\u0301\u0301\n",
+        {"a third mark at the start of the next slow block",
+         filler(slow_block - 9) + "@(#)a\u0301\u0301\u0301\n", "\ta\u0301\u0301\u0301\n",
          "\ta\u0301\u0301\\xcc\\x81\n"},
         // A joiner, and a regional indicator, are judged by the character
         // after them, in the next block.
-        {"a joiner and the letter after it in the next 1024-byte block",
-         filler(1015) + "@(#)\u0646\u200c\u0634\n", "\t\u0646\u200c\u0634\n",
+        {"a joiner and the letter after it in the next slow block",
+         filler(slow_block - 9) + "@(#)\u0646\u200c\u0634\n", "\t\u0646\u200c\u0634\n",
          "\t\u0646\u200c\u0634\n"},
         {"a joiner and a space after it in the next large block",
          filler(file_block - 9) + "@(#)\u0646\u200c 1\n", "\t\u0646\u200c 1\n",
          "\t\u0646\\xe2\\x80\\x8c 1\n"},
-        {"a flag split across 1024-byte blocks", filler(1016) + "@(#)\U0001F1F8\U0001F1EA\n",
+        {"a flag split across slow blocks", filler(slow_block - 8) + "@(#)\U0001F1F8\U0001F1EA\n",
          "\t\U0001F1F8\U0001F1EA\n", "\t\U0001F1F8\U0001F1EA\n", false, true},
         {"a lone regional indicator at the end of a large block",
          filler(file_block - 8) + "@(#)\U0001F1F8 1\n", "\t\U0001F1F8 1\n",
@@ -235,7 +235,7 @@ TEST_F(Terminal, TextsInSafeForm)
             std::string header;
         } ways[] = {
             {"named", {.args = {"input"}, .cwd = dir.path()}, header_line("input")},
-            {"piped", {.data = c.input, .chunks = {1000, 7}}, ""},
+            {"piped", {.data = c.input, .chunks = {slow_block - 24, 7}}, ""},
         };
         for (const auto& w : ways) {
             SCOPED_TRACE(w.way);
@@ -296,14 +296,6 @@ std::vector<Named> named_in(const std::vector<std::pair<std::string, bool>>& ite
         }
     }
     return named;
-}
-
-std::string read_doc(const std::string& name)
-{
-    std::ifstream in(std::string(TARVIX_SOURCE_DIR) + "/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The README's "On a terminal": each bullet of the list of what is shown,

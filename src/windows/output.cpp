@@ -3,6 +3,7 @@
 // backslash that separates folders. A console is sent text in UTF-16, as it
 // shows text: every script, whatever its code page. Files and pipes get the
 // bytes.
+#include "../sizes.hpp"
 #include "../system.hpp"
 #include "../utf8.hpp"
 #include "windows.hpp"
@@ -59,7 +60,7 @@ bool write_console_units(HANDLE handle, const char16_t* units, std::size_t count
 
 long long write_console(console_output& console, const char* from, std::size_t count)
 {
-    constexpr std::size_t piece = 4096;
+    constexpr std::size_t piece = tarvix::console_piece_size;
     char16_t units[utf8_decoder::most_units(piece)];
     for (std::size_t done = 0; done < count;) {
         const std::size_t part = std::min(piece, count - done);
