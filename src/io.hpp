@@ -60,17 +60,19 @@ public:
     report_writer(int fd, char* buffer, std::size_t size, bool for_terminal = false,
                   std::size_t most_gathered = sys::pipe_buf);
 
-    // Bytes of the report's own, never escaped. On a terminal they also end
-    // the text or name before them: a character still held for what follows
-    // it is written, and the next text starts afresh (its first tab is its
-    // layout again).
-    void own(const char* bytes, std::size_t count)
+    // The report's fixed bytes: its tab, colon and newline, and its words
+    // ("can't open ", a message). They come from the tool, not the input,
+    // so they are never escaped. On a terminal they also end the text or
+    // name before them. A character still held back to see what follows it
+    // is written, and the next text starts afresh: its first tab is layout
+    // again.
+    void fixed(const char* bytes, std::size_t count)
     {
         if (for_terminal_)
             end_text();
         put(bytes, count);
     }
-    void own(const char* text) { own(text, std::strlen(text)); }
+    void fixed(const char* words) { fixed(words, std::strlen(words)); }
 
     // Bytes of an identification text, from the input.
     void text(const char* bytes, std::size_t count)
@@ -95,7 +97,7 @@ public:
     // Ends a line with the system's newline.
     void end_line()
     {
-        own(sys::newline, sys::newline_size);
+        fixed(sys::newline, sys::newline_size);
         // Mostly, the line joins the lines gathered.
         if (used_ <= most_gathered_ && !line_cut_ && !error_)
             lines_ = used_;
@@ -136,12 +138,32 @@ private:
     bool make_room();
     bool write_out(const char* from, std::size_t count);
 
+    // What the buffer holds between calls:
+    // - buffer_[0, lines_) is whole lines, gathered for one write. They are
+    //   never more than most_gathered_ bytes.
+    // - buffer_[lines_, used_) is the open line: the part of the line not
+    //   yet ended that has not been written.
+    // - line_cut_ says that the open line's start has been written already,
+    //   because the line filled the buffer alone. Such a line joins no
+    //   gathering: its last piece leaves alone when it ends. lines_ is 0
+    //   while it is open.
+    // A write happens only at these points:
+    // - send_lines() writes the gathered lines; flush() writes everything.
+    // - end_line(), when the line just ended does not fit beside the lines
+    //   gathered (end_gathering): they leave first. Then the line leaves
+    //   alone if it is longer than most_gathered_ or was cut, and starts the
+    //   next gathering if not.
+    // - A put or an escape that finds the buffer full (make_room): the
+    //   gathered lines leave, or, with none, the open line as far as it goes,
+    //   and line_cut_ is set.
+    // After a failed write, error_ is set, used_ and lines_ are 0, and
+    // nothing more is written.
     int fd_;
     char* buffer_;
     std::size_t size_;
     std::size_t used_ = 0;
-    std::size_t lines_ = 0; // buffer_[0, lines_) holds whole lines
-    bool line_cut_ = false; // part of the open line has been written
+    std::size_t lines_ = 0;
+    bool line_cut_ = false;
     int error_ = 0;
     bool for_terminal_;
     std::size_t most_gathered_;

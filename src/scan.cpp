@@ -411,7 +411,7 @@ void scan_input(reader& in, report_writer& out, char* block, std::size_t size,
             // tried again as the start of a marker.
             matched = is_marker_byte(matched, *p) ? matched + 1 : 0;
             if (matched == in_text)
-                out.own("\t", 1);
+                out.fixed("\t", 1);
             ++p;
         }
         // A short block is the end of the input, or a failed read.

@@ -85,12 +85,12 @@ buffer allocate(std::size_t size)
 // system's reason.
 void complain(report_writer& err, const char* name, int errnum)
 {
-    err.own("tarvix: ");
+    err.fixed("tarvix: ");
     if (name) {
         err.name(name);
-        err.own(": ");
+        err.fixed(": ");
     }
-    err.own(std::strerror(errnum));
+    err.fixed(std::strerror(errnum));
     err.end_line();
     err.flush();
 }
@@ -116,8 +116,8 @@ int end_run(report_writer& out, report_writer& err, const char* input_name, int 
         status = 1;
     }
     if (!written) {
-        err.own("tarvix: write error: ");
-        err.own(std::strerror(out.error()));
+        err.fixed("tarvix: write error: ");
+        err.fixed(std::strerror(out.error()));
         err.end_line();
         err.flush();
         status = 1;
@@ -207,15 +207,15 @@ int run(int argc, char* argv[], report_writer& err)
     if (!in.opened()) {
         // " (26)" is a fixed part of the line, the same whatever the
         // reason, and not an error number: scripts match the line as it is.
-        out.own("can't open ");
+        out.fixed("can't open ");
         out.name(in.name());
-        out.own(" (26)");
+        out.fixed(" (26)");
         out.end_line();
         return end_run(out, err, in.name(), no_read_error, status_cannot_open);
     }
     if (argc > 1) {
         out.name(in.name());
-        out.own(":");
+        out.fixed(":");
         out.end_line();
     }
     tarvix::reader reader(in.fd(), space.read.data, p.read_size);
