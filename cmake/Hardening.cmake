@@ -3,7 +3,7 @@
 # The hardening Debian gives its packages by default (dpkg-buildflags):
 # position-independent executable, stack protector, fortified libc calls,
 # read-only relocations bound at start-up, stack clash protection and the
-# target's control-flow protection (-fcf-protection on x86, branch
+# machine's control-flow protection (-fcf-protection on x86, branch
 # protection on aarch64); on Windows, the PE header's ASLR and DEP in place
 # of PIE and RELRO.
 #
@@ -13,7 +13,7 @@
 # later on the command line and holds. TARVIX_HARDENING=OFF leaves them all
 # out, for compilers and flags that bring their own. Each flag is tried on
 # this compiler and linker, not assumed (one that Clang takes but ignores
-# for the target is left out too); configure says what was left out.
+# for the machine it builds for is left out too); configure says what was left out.
 # Sanitizer builds go without: their run-time does its own checking and
 # does not mix with all of this. How a static tool links is Static.cmake's.
 include(CheckCXXCompilerFlag)
@@ -29,7 +29,7 @@ function(tarvix_try_compile_flag into flag)
     list(APPEND ${into} ${flag})
     set(${into} ${${into}} PARENT_SCOPE)
   else()
-    message(STATUS "Hardening: this compiler does not take ${flag} for its target")
+    message(STATUS "Hardening: this compiler does not take ${flag} for the machine it builds for")
   endif()
 endfunction()
 
@@ -88,8 +88,8 @@ function(tarvix_hardening_code compile_list)
   tarvix_try_compile_flag(compile -fstack-protector-strong)
   tarvix_try_compile_flag(compile -fstack-clash-protection)
   # Each processor has its own kind of control-flow protection (Clang 14
-  # takes either kind's flag for any target and ignores the other's).
-  if(tarvix_target_arch STREQUAL "aarch64")
+  # takes either kind's flag for any machine and ignores the other's).
+  if(tarvix_machine STREQUAL "aarch64")
     tarvix_try_compile_flag(compile -mbranch-protection=standard)
   else()
     tarvix_try_compile_flag(compile -fcf-protection)

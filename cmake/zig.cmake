@@ -6,14 +6,14 @@
 #
 #   cmake -B build --toolchain cmake/zig.cmake -DTARVIX_ZIG_TARGET=aarch64-linux-musl
 #
-# The CPU is zig's default for the target, or the one packaging/targets
+# The CPU is zig's default for the target, or the one packaging/release-targets
 # gives it (the baseline every machine of it runs), or TARVIX_ZIG_CPU.
 #
 # Linux targets (ARCH-linux-musl, arm-linux-musleabihf) link static, as the
 # release does; macOS (ARCH-macos.11.0) and FreeBSD (ARCH-freebsd.14.0)
 # link the system's C library. zig is TARVIX_ZIG, else the one that
 # tools/toolchain installs. Nothing of libc++ is linked: the tool uses none
-# of it, and zig would otherwise build it for every target.
+# of it, and zig would otherwise build it for every zig target.
 if(NOT TARVIX_ZIG_TARGET)
   message(FATAL_ERROR "cmake/zig.cmake builds for the target TARVIX_ZIG_TARGET: "
     "-DTARVIX_ZIG_TARGET=x86_64-linux-musl, say")
@@ -21,8 +21,8 @@ endif()
 # The checks that configure compiles see these too.
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TARVIX_ZIG TARVIX_ZIG_TARGET TARVIX_ZIG_CPU)
 if(NOT TARVIX_ZIG_CPU)
-  include(${CMAKE_CURRENT_LIST_DIR}/TargetTable.cmake)
-  tarvix_target_field(TARVIX_ZIG_CPU 3 2 "${TARVIX_ZIG_TARGET}")
+  include(${CMAKE_CURRENT_LIST_DIR}/ReleaseTargets.cmake)
+  tarvix_release_target_field(TARVIX_ZIG_CPU cpu zig "${TARVIX_ZIG_TARGET}")
   if(TARVIX_ZIG_CPU STREQUAL "-")
     set(TARVIX_ZIG_CPU "")
   endif()
@@ -67,7 +67,7 @@ endif()
 # here, CMake's and the project's checks included, is the kind the release
 # links: a stripped PIE (zig's linker strips, as its objcopy cannot yet),
 # without UBSan unless a build asks for it (the sanitizer builds are the
-# native compilers'). So a fresh cache builds them once per target, not
+# native compilers'). So a fresh cache builds them once per zig target, not
 # three or four times.
 set(tarvix_link_flags "-nostdlib++ -s")
 if(CMAKE_SYSTEM_NAME STREQUAL Linux)

@@ -193,7 +193,7 @@ else()
 
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
   # Named for the machine the tool runs on, as `uname -m` and Debian name it.
-  set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${tarvix_version}-${tarvix_target_system}-${tarvix_target_arch}")
+  set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${tarvix_version}-${tarvix_system}-${tarvix_machine}")
 
   if(NOT WIN32)
     include(packaging/Rpm.cmake)

@@ -13,11 +13,11 @@ if(NOT TARVIX_RPMBUILD)
 endif()
 list(APPEND CPACK_GENERATOR RPM)
 
-# The processor as RPM distributions spell it: packaging/targets says, where
+# The processor as RPM distributions spell it: packaging/release-targets says, where
 # it differs from Debian's name (armhf is armv7hl).
-set(tarvix_rpm_arch ${tarvix_target_arch})
-include(cmake/TargetTable.cmake)
-tarvix_target_field(tarvix_rpm_arch 5 0 "${tarvix_target_arch}")
+set(tarvix_rpm_arch ${tarvix_machine})
+include(cmake/ReleaseTargets.cmake)
+tarvix_release_target_field(tarvix_rpm_arch rpm name "${tarvix_machine}")
 
 set(tarvix_rpm_licenses ${CMAKE_INSTALL_DATADIR}/licenses/${PROJECT_NAME})
 set(tarvix_rpm_docs ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})

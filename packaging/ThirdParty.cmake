@@ -112,7 +112,7 @@ foreach(library "${tarvix_libc};libc" "libgcc;libstdcxx")
     string(REPLACE ":" "%3A" tarvix_url_version "${tarvix_url_version}")
     set(tarvix_line "- ${tarvix_source} ${tarvix_source_version}")
     if(tarvix_built_by)
-      string(APPEND tarvix_line ", built for this target by Debian's ${tarvix_built_by}")
+      string(APPEND tarvix_line ", built for this machine by Debian's ${tarvix_built_by}")
     endif()
     string(APPEND tarvix_line
       ":\n  https://snapshot.debian.org/package/${tarvix_source}/${tarvix_url_version}/")

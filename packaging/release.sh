@@ -15,11 +15,11 @@
 # - tarvix-VERSION.tar.gz: the source, as `git archive` writes it; every
 #   other file is built from it, not from the checkout
 # - tarvix_VERSION_ARCH.deb: the Debian package for this machine
-# - tarvix-VERSION-linux-ARCH.tar.gz: the static tool for each Linux
-#   processor of packaging/targets, named as it names it, built by zig with
-#   musl for the CPU it gives
+# - tarvix-VERSION-linux-ARCH.tar.gz: the static tool for each release
+#   target of packaging/release-targets, ARCH as the table names it, built
+#   by zig with musl for the CPU it gives
 # - tarvix-VERSION-1.ARCH.rpm: the same tool as an RPM package, ARCH as rpm
-#   spells it (packaging/targets says)
+#   spells it (packaging/release-targets says)
 # - tarvix-VERSION-windows-x86_64.zip: tarvix.exe, built by mingw-w64
 # - NAME.spdx.json beside each .tar.gz and the .zip: its SBOM (SPDX 2.3),
 #   which pyspdxtools has found valid
@@ -61,7 +61,8 @@ out=$(cd "$1" && pwd)
 cd "$(dirname "$0")/.."
 # A release is of a commit: what is not committed would not be in the source.
 [ -n "$from" ] || git diff --quiet HEAD -- ||
-  { echo "release.sh: the checkout has changes that are not committed" >&2; exit 1; }
+  { echo "release.sh: the checkout has changes that are not committed, and a release is of a commit:" \
+    "commit them first (\`bash .ci/run release\` checks a change before it is committed)" >&2; exit 1; }
 # One version, one source: only the commit that releases its version makes
 # a release, and version.sh says why any other does not.
 version=$(packaging/version.sh --released) ||
@@ -116,6 +117,11 @@ fi
 toolchain=$(tools/toolchain)
 tar -xzf "$work/$name.tar.gz" -C "$work"
 src=$work/$name
+# The source's own table of release targets, every row checked before the
+# first build.
+source "$src/packaging/release-targets.sh"
+check_release_targets "$toolchain/bin/zig" ||
+  { echo "release.sh: packaging/release-targets has rows that cannot be built (above: which)" >&2; exit 1; }
 
 # Builds the tool from the source archive in folder $1 of the work folder,
 # with the CMake settings that follow, and packs it.
@@ -141,15 +147,13 @@ fi
 # The archives' SBOMs name the source archive by its checksum; the .deb has
 # no SBOM, and CMake would warn of a setting it does not use.
 archive=-DTARVIX_SOURCE_ARCHIVE=$work/$name.tar.gz
-# Each Linux processor of packaging/targets: the folder, as it names it,
-# and the target, as zig does (cmake/zig.cmake takes the CPU from there).
-mapfile -t rows < <(sed -e '/^#/d' -e '/^[[:space:]]*$/d' "$src/packaging/targets")
-linux=()
-for row in "${rows[@]}"; do
-  read -r arch _ target _ <<<"$row"
-  linux+=("$arch")
+# Each release target of the source's packaging/release-targets: the folder,
+# as the table names it, and the target as zig spells it (cmake/zig.cmake
+# takes the CPU from the table).
+mapfile -t linux < <(release_target_names)
+for arch in "${linux[@]}"; do
   pack "$arch" --toolchain "$src/cmake/zig.cmake" -DTARVIX_ZIG="$toolchain/bin/zig" \
-    -DTARVIX_ZIG_TARGET="$target" -DTARVIX_STATIC=ON "$archive"
+    -DTARVIX_ZIG_TARGET="$(release_target_field "$arch" zig)" -DTARVIX_STATIC=ON "$archive"
 done
 pack windows --toolchain "$src/cmake/x86_64-w64-mingw32.cmake" "$archive"
 

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: MIT
-// Bytes from a file made safe to show on a terminal. A text may hold any
-// byte but its terminators, and a file name nearly any: written as they
-// are, an escape sequence in one would set the window's title, write the
-// clipboard or clear the screen, a carriage return would hide what came
-// before it, a bidirectional control would reorder what is shown, and a
-// character that shows as nothing would carry text nobody sees. Without a
-// single control byte, tabs (which stop at the margin and never wrap)
-// would start a forged line, a mark that joins nothing would draw over the
-// digit or dot before it, a character a terminal draws wider than tmux
-// counts it would push the end of the line past the margin of tmux's next
-// redraw, and a character that looks like a backslash would fake an
-// escape. What terminals draw and what real text holds are measured
-// (tools/probe-terminal-widths, tools/corpus-check), and the rules follow.
+// Bytes from a file, made safe to show on a terminal. A text may hold any
+// byte but its terminators, and a file name nearly any. Written as they
+// are, they could do harm:
+// - an escape sequence could set the window's title, write the clipboard
+//   or clear the screen;
+// - a carriage return could hide what came before it;
+// - a bidirectional control could reorder what is shown;
+// - a character that shows as nothing could carry text nobody sees.
+// Even without a control byte:
+// - a tab could start a forged line (tabs stop at the margin, never wrap);
+// - a mark that joins nothing could draw over the digit or dot before it;
+// - a character that a terminal draws wider than tmux counts it could push
+//   the end of the line past the margin at tmux's next redraw;
+// - a character that looks like a backslash could fake an escape.
+// The rules below follow from two measurements: what terminals draw
+// (tools/probe-terminal-widths) and what real text holds
+// (tools/corpus-check).
 //
 // Shown as they are: printable ASCII and each well-formed UTF-8 character
 // but those below. Written as \xHH, two lower-case hex digits for each

@@ -82,10 +82,10 @@ void report_writer::end_text()
     used_ += escaper_.finish(buffer_ + used_);
 }
 
-// The line just ended cannot join the lines gathered, which would then be
-// more than one write holds, or it is the end of a line cut into pieces:
-// what is gathered goes first, and the line then leaves alone or starts the
-// next gathering.
+// Called when the line just ended cannot join the gathered lines: either
+// together they would be more than one write holds, or the line is the last
+// piece of a line cut into pieces. The gathered lines leave first. Then the
+// line leaves alone, or starts the next gathering.
 void report_writer::end_gathering()
 {
     send_lines();
@@ -135,8 +135,9 @@ void report_writer::put_in_parts(const char* bytes, std::size_t count)
     }
 }
 
-// The buffer is full in the middle of a line: the whole lines before it
-// go, or else the line fills the buffer alone and leaves in pieces.
+// Called when the buffer is full in the middle of a line. The gathered
+// lines before it leave. With none, the line fills the buffer alone, and
+// leaves in pieces.
 bool report_writer::make_room()
 {
     if (lines_ > 0)

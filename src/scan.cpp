@@ -22,10 +22,10 @@ namespace {
 using byte = unsigned char;
 
 // The executable must hold no marker but its own identification text, or it
-// would report a stray line when run on itself; so the marker is spelt out
-// one byte at a time, and as enumerators, which are values and never
-// objects: constants of their own would be laid out side by side in
-// read-only data by an unoptimised build, marker and all.
+// would report a stray line when run on itself. So the marker is spelt out
+// one byte at a time, as enumerators. Enumerators are values, never
+// objects. Constants would be objects, and an unoptimised build would lay
+// them out side by side in read-only data: the whole marker.
 enum : byte {
     at_sign = 0x40,
     left_paren = 0x28,
@@ -84,19 +84,22 @@ const byte* find_terminator(const byte* p, const byte* end)
     return p;
 }
 
-// The search for where a marker may end: its last two bytes, a hash sign
-// directly followed by a right parenthesis, which machine code seldom holds
-// (a hash sign alone about once in 1,300 bytes). One algorithm, find_pair_end,
-// over a `lanes` type that says whether a round of four vectors holds a
-// hash sign, and whether it holds the pair. Vectors of 16 bytes on SSE2,
-// NEON and AltiVec/VSX, which GCC's and Clang's vector extensions compile
-// to; vectors of 32 bytes where an x86-64 processor has AVX2; words in
-// general registers elsewhere. Other vector units (s390x's, RISC-V's V,
-// WebAssembly's) are left out until a build here compiles and runs them:
-// code that no test runs is not kept. No vector
-// crosses a call by value, so a function compiled for AVX2 inlines them all
-// and nothing else is compiled for it. The words are compiled everywhere,
-// so that the tests run them on every machine.
+// The search for where a marker may end. It looks for the marker's last two
+// bytes: a hash sign directly followed by a right parenthesis. Machine code
+// seldom holds that pair; it holds a hash sign alone about once in 1,300
+// bytes.
+// One algorithm, find_pair_end, runs over a `lanes` type. The type says
+// whether a round of four vectors holds a hash sign, and whether it holds
+// the pair. The lanes are:
+// - vectors of 16 bytes on SSE2, NEON and AltiVec/VSX, which GCC's and
+//   Clang's vector extensions compile to;
+// - vectors of 32 bytes where an x86-64 processor has AVX2;
+// - words in general registers, compiled everywhere, so that the tests run
+//   them on every machine.
+// Other vector units (s390x's, RISC-V's V, WebAssembly's) are left out
+// until a build here compiles and runs them: no code is kept that no test
+// runs. No vector crosses a call by value, so a function compiled for AVX2
+// inlines them all, and nothing else is compiled for AVX2.
 #define TARVIX_ALWAYS_INLINE [[gnu::always_inline]] inline
 
 #if defined(__SSE2__) || defined(__ARM_NEON) || defined(__aarch64__) || defined(__ALTIVEC__)
@@ -175,9 +178,10 @@ struct word_lanes {
     static constexpr type ones = ~type{0} / 0xFF; // 0x0101...01
     static constexpr type highs = ones << 7;      // 0x8080...80
 
-    // The high bit of each byte at `at` that is `b` set, and perhaps of a
-    // byte just above one that is: never a byte missed, and now and then one
-    // too many, which find_pair_end checks byte by byte.
+    // Sets the high bit of each byte at `at` that is `b`. It may also set
+    // the bit of a byte just above one that is. So it never misses a byte,
+    // and now and then marks one too many, which find_pair_end checks byte
+    // by byte.
     TARVIX_ALWAYS_INLINE static type equal(const byte* at, byte b)
     {
         type v;
@@ -231,12 +235,12 @@ TARVIX_ALWAYS_INLINE int near_pair(const byte* p)
 #endif
 }
 
-// The first right parenthesis at or after p + 1 that directly follows a
-// hash sign at or after p, or `end` where there is none. A round looks for
-// hash signs alone, one comparison a vector; only where it finds one (in
-// machine code, about one round in twenty) does it look for the pair,
-// which takes the byte after the round too. So it reads nothing at or past
-// `end`.
+// Returns the first right parenthesis at or after p + 1 that directly
+// follows a hash sign at or after p, or `end` where there is none.
+// A round looks for hash signs alone, one comparison a vector. Only where
+// it finds one (in machine code, about one round in twenty) does it look for
+// the pair, which needs the byte after the round too. It reads nothing at or
+// past `end`.
 template <typename Lanes>
 TARVIX_ALWAYS_INLINE const byte* find_pair_end(const byte* p, const byte* end)
 {
@@ -274,8 +278,8 @@ const byte* find_pair_end_in_vectors(const byte* p, const byte* end)
 #endif
 
 #if defined(__x86_64__) && defined(TARVIX_VECTORS)
-// AVX2, where the processor and the system have it: chosen at run time, as
-// the x86-64 baseline has only SSE2, and not every C library lets a
+// AVX2, where the processor and the system have it. It is chosen at run
+// time: the x86-64 baseline has only SSE2, and not every C library lets a
 // program choose at load time (musl has no ifunc).
 [[gnu::target("avx2")]] const byte* find_pair_end_in_wide_vectors(const byte* p, const byte* end)
 {

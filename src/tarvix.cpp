@@ -36,13 +36,13 @@
 #define TARVIX_KEEP gnu::used
 #endif
 
-// The tool's own identification text, so that it reports itself, and its
-// revision-control header beside it: the header says which version of the
-// tool an executable is, and when its source was committed, to anyone who
-// greps for "$Header", as RCS keywords have long been read; it holds no
-// marker, so the tool does not report it. They are file-scope statics
-// rather than members of the unnamed namespace, where g++ would copy the
-// text once more into the debugging information and a -g build would
+// The tool's own identification text, so that the tool reports itself.
+// Beside it, a revision-control header: it says which version the
+// executable is, and when its source was committed, to anyone who greps
+// for "$Header", as RCS keywords have long been read. The header holds no
+// marker, so the tool does not report it.
+// Both are file-scope statics. In the unnamed namespace, g++ would copy the
+// text once more into the debugging information, and a -g build would
 // report it twice.
 [[TARVIX_KEEP]] static const char own_identification[] = "@(#)tarvix";
 [[TARVIX_KEEP]] static const char revision_header[] = TARVIX_RCS_HEADER;
@@ -57,9 +57,9 @@ using tarvix::io_alignment;
 using tarvix::output_buffer_size;
 using tarvix::read_buffer_size;
 using tarvix::slow_block_size;
-// On a terminal, where the input's bytes may take four times the room in
-// their safe form, room for that form of a whole line of the output
-// buffer's length.
+// The output buffer on a terminal. There an input byte may take four bytes
+// in its safe form, so this buffer holds the safe form of a whole line of
+// the output buffer's length.
 constexpr std::size_t terminal_buffer_size =
     tarvix::terminal_escaper::most_bytes(output_buffer_size);
 
@@ -95,17 +95,19 @@ void complain(report_writer& err, const char* name, int errnum)
     err.flush();
 }
 
-// What a run read without fault, and the status of one that fails
-// whatever else happens: for end_run's arguments.
+// Names for end_run's arguments. A run whose reads all worked passes
+// no_read_error. A run that has gone well so far passes status_so_far_ok.
+// A file that could not be opened makes the run fail, whatever happens
+// after: status_cannot_open.
 constexpr int no_read_error = 0;
 constexpr int status_so_far_ok = 0;
 constexpr int status_cannot_open = 1;
 
-// Ends the run: flushes the report, then turns a failed read (`read_error`,
-// of the input `input_name`) or write into a message and a failing status,
-// so that a full disk, a closed descriptor or a read that failed part-way
-// never passes for success. What was read before the failure has been
-// scanned and stays reported. Returns the exit status.
+// Ends the run and returns the exit status. It flushes the report first.
+// A failed read (`read_error`, of the input `input_name`) or a failed write
+// then becomes a message and status 1: a full disk, a closed descriptor or
+// a read that failed part-way never passes for success. What was read
+// before a failure has been scanned, and its lines stay in the report.
 int end_run(report_writer& out, report_writer& err, const char* input_name, int read_error,
             int status_so_far)
 {
@@ -173,8 +175,8 @@ plan plan_for(const input& in)
     return p;
 }
 
-// Every buffer a run needs, had before the first byte is written, so that a
-// run short of memory writes nothing but the message.
+// Every buffer a run needs, taken before the first byte is written. A run
+// short of memory then writes nothing but the message.
 struct buffers {
     buffer out, scan, read;
     bool complete = false;

@@ -169,7 +169,7 @@ TEST(Report, LineOfTheLengthTheDocsNameLeavesInOneWrite)
         std::smatch m;
         ASSERT_TRUE(std::regex_search(text, m, promise))
             << doc << " no longer says \"in one write when it is up to N KiB long\"";
-        const size_t named = std::stoul(m[2]) * 1024;
+        const size_t named = std::stoul(m[2]) << 10; // KiB to bytes
         if (length) {
             EXPECT_EQ(named, length) << doc << " names another length";
         }

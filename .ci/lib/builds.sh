@@ -82,7 +82,7 @@ toolchain() {
   need python3-venv
   tools/toolchain
 }
-# $1: the target as zig names it (cmake/zig.cmake); $2: the folder.
+# $1: the zig target (cmake/zig.cmake); $2: the folder.
 package_zig() {
   need rpm
   toolchain >/dev/null
@@ -94,16 +94,27 @@ package_windows() {
   package build-windows --toolchain cmake/x86_64-w64-mingw32.cmake -DTARVIX_WERROR=ON
 }
 
-# A git history of its own in the new folder $1: one commit of this
-# commit's files, as `git archive` leaves them but for cmake/source-commit,
-# which git fills in again. What checks a version needs nothing then of how
-# deep this clone is, or which tags it carries.
+# A git history of its own in the new folder $1: one commit of the working
+# tree's files, as `git archive` would leave them were they committed (a
+# change not yet committed, and a new file git does not ignore, included),
+# but for cmake/source-commit, which git fills in again. So a step that
+# needs a commit checks the change being made, not the last commit; and
+# nothing depends on how deep this clone is, or which tags it carries.
 own_history() {
+  local index tree
   mkdir "$1"
-  git archive HEAD | tar -x -C "$1"
+  # The working tree as a tree object, through an index of its own: the
+  # checkout's index and files are not touched.
+  index=$(mktemp)
+  rm -f "$index"
+  GIT_INDEX_FILE=$index git read-tree HEAD
+  GIT_INDEX_FILE=$index git add -A
+  tree=$(GIT_INDEX_FILE=$index git write-tree)
+  rm -f "$index"
+  git archive "$tree" | tar -x -C "$1"
   git show HEAD:cmake/source-commit >"$1/cmake/source-commit"
   export GIT_AUTHOR_NAME=CI GIT_AUTHOR_EMAIL=ci@tarvix.invalid GIT_COMMITTER_NAME=CI GIT_COMMITTER_EMAIL=ci@tarvix.invalid
   git -C "$1" init -q
   git -C "$1" add -A
-  git -C "$1" commit -q -m "The source of $(git rev-parse --short HEAD)"
+  git -C "$1" commit -q -m "The source of $(git rev-parse --short HEAD)$(git diff --quiet HEAD -- || echo ', with changes not yet committed')"
 }

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Sourced by .ci/lib.sh: the checks of a static release archive, its
-# notices, its SBOM and its tool's hardening.
+# notices, its SBOM and its tool's hardening, and the whole check of one
+# release target.
 
 # Whether the build in folder $1 is zig's (cmake/zig.cmake).
 built_by_zig() {
@@ -141,10 +142,10 @@ skips_only_glibc_tests() {
 }
 
 # The hardening of the static tool built in $1, read back with $2 (a readelf
-# that knows the target; $3 is the compiler, where it can say which start
+# that knows the machine; $3 is the compiler, where it can say which start
 # files it links): a static PIE where the toolchain links one, RELRO,
 # immediate binding, the stack protector in the tool's own code, and the
-# target's control-flow protection where the processor has one and its
+# machine's control-flow protection where the processor has one and its
 # start files allow it.
 check_static_hardening() {
   local dir=$1 readelf=$2 cxx=${3-} tool=$1/tarvix object=$1/CMakeFiles/tarvix.dir/src/tarvix.cpp.o
@@ -178,4 +179,38 @@ check_static_hardening() {
     fi
   fi
   echo "hardening of $tool in order"
+}
+
+# The release target named $1 in packaging/release-targets, checked whole:
+# its row first (in seconds, so that a bad row fails before a long build),
+# then the static release that zig builds for it, its suite (under the qemu
+# the row names, where it names one), hardening, stack-clash protection as
+# the row says, SBOM, RPM package and page.
+check_release_target() {
+  local name=$1 zig machine rpm_arch clash qemu run=()
+  zig=$(release_target_field "$name" zig) || { echo "packaging/release-targets names no target $name"; exit 1; }
+  check_release_targets "$(toolchain)/bin/zig" || exit 1
+  machine=$(release_target_field "$name" file)
+  rpm_arch=$(release_target_field "$name" rpm)
+  clash=$(release_target_field "$name" clash)
+  qemu=$(release_target_field "$name" qemu)
+  [ "$qemu" = - ] || run=(tests/with-qemu --machine "$qemu")
+  test_build
+  need qemu-user-static
+  package_zig "$zig" "build-$name"
+  check_release "build-$name" "$name" "$machine" "${run[@]}"
+  check_static_hardening "build-$name" readelf
+  check_stack_clash "build-$name" "$clash"
+  check_rpm "build-$name" "$rpm_arch" "${run[@]}"
+  lint_page "$tmp/$name/tarvix-$version-linux-$name/share/man/man1/tarvix.1"
+}
+
+# The build in $1 compiles with -fstack-clash-protection where $2 is yes, as
+# packaging/release-targets says, and without it elsewhere (Clang would
+# ignore it).
+check_stack_clash() {
+  local given=no
+  ! grep -F -- -fstack-clash-protection "$1/compile_commands.json" >/dev/null || given=yes
+  [ "$given" = "$2" ] || { echo "$1: stack-clash protection given: $given; packaging/release-targets says: $2"; exit 1; }
+  echo "$1: stack-clash protection given: $given, as packaging/release-targets says"
 }

@@ -53,14 +53,14 @@ lint_deb() {
 # speaks of the source, and every link to the web or to a heading of its
 # own (as GitHub names headings), none to a file of the source.
 check_user_readme() {
-  local readme=$1 anchors target odd=""
+  local readme=$1 anchors link odd=""
   ! grep -F 'source only -->' "$readme" >/dev/null || { echo "$readme holds a block of the source's"; exit 1; }
   anchors=$(sed -n 's/^#\{1,6\} //p' "$readme" | tr 'A-Z' 'a-z' | sed 's/[^a-z0-9 _-]//g; s/ /-/g')
-  while read -r target; do
-    case $target in
+  while read -r link; do
+    case $link in
     http://* | https://*) ;;
-    '#'*) grep -Fx "${target#\#}" <<<"$anchors" >/dev/null || odd+=" $target" ;;
-    *) odd+=" $target" ;;
+    '#'*) grep -Fx "${link#\#}" <<<"$anchors" >/dev/null || odd+=" $link" ;;
+    *) odd+=" $link" ;;
     esac
   done < <(grep -o '](\([^)]*\))' "$readme" | sed 's/^](\(.*\))$/\1/')
   [ -z "$odd" ] || { echo "$readme links to what it does not hold:$odd"; exit 1; }

@@ -6,8 +6,9 @@
 # is the second build that shows the release reproducible. No real key, no
 # network and no key server: the key is made here, in a private GnuPG home.
 # The release is of a commit that packaging/cut-release.sh makes from this
-# one's files, as a maintainer cuts one: main itself is a development
-# version, which release.sh refuses. And verify-release.sh runs nothing of
+# checkout's files, as a maintainer cuts one, so a change not yet committed
+# is built and checked too: main itself is a development version, which
+# release.sh refuses. And verify-release.sh runs nothing of
 # a download that no signature vouches for.
 source .ci/lib.sh
 need g++-mingw-w64-x86-64-posix rpm gnupg gpgv
@@ -51,20 +52,22 @@ grep -F "warning: --unsigned: no signature vouches for tarvix-9.9.9.tar.gz" <<<"
 [ -e "$tmp/planted-ran" ] || { echo "verify-release.sh --unsigned did not rebuild"; exit 1; }
 echo "verify-release.sh runs a download's release.sh only when asked to without a signature"
 
-# main is a development version: release.sh refuses it at once.
-if packaging/release.sh "$tmp/refused-dev" >"$tmp/refused-dev.log" 2>&1; then
+# This checkout's files, a change not yet committed included, as one
+# commit of a history of their own (whatever the depth of this clone).
+src=$tmp/src
+own_history "$src"
+
+# That commit is a development version: release.sh refuses it at once.
+if "$src/packaging/release.sh" "$tmp/refused-dev" >"$tmp/refused-dev.log" 2>&1; then
   echo "release.sh made a release of a development version"
   exit 1
 fi
 cat "$tmp/refused-dev.log"
 grep -F "is a development version" "$tmp/refused-dev.log" >/dev/null ||
-  { echo "release.sh refused the development version for another reason"; exit 1; }
+  { echo "release.sh refused the development version without saying it is one (its words are above)"; exit 1; }
 [ -z "$(ls -A "$tmp/refused-dev")" ] || { echo "release.sh built something of a development version"; exit 1; }
 
-# The release commit, cut from this commit's files in a history of its own
-# (whatever the depth of this clone).
-src=$tmp/src
-own_history "$src"
+# The release commit, cut from it as a maintainer cuts one.
 "$src/packaging/cut-release.sh"
 version=${version%%~*}
 git -C "$src" checkout -q "v$version"
@@ -92,7 +95,8 @@ if GNUPGHOME=$tmp/public-only TARVIX_SIGNING_KEY=$fingerprint "$src/packaging/re
   exit 1
 fi
 cat "$tmp/refused.log"
-grep -F "cannot sign" "$tmp/refused.log" >/dev/null || { echo "release.sh failed for another reason"; exit 1; }
+grep -F "cannot sign" "$tmp/refused.log" >/dev/null ||
+  { echo "release.sh refused the key without saying it cannot sign (its words are above)"; exit 1; }
 [ -z "$(ls -A "$tmp/refused")" ] || { echo "release.sh built something before refusing the key"; exit 1; }
 
 # The source archive alone, signed.
@@ -117,7 +121,7 @@ arch=$(dpkg --print-architecture)
 {
   echo SHA256SUMS
   echo SHA256SUMS.asc
-  targets | while read -r name _ _ _ _ rpm_arch _; do
+  release_targets | while read -r name _ _ _ _ rpm_arch _; do
     echo "tarvix-$version-linux-$name.tar.gz"
     echo "tarvix-$version-linux-$name.spdx.json"
     echo "tarvix-$version-1.$rpm_arch.rpm"

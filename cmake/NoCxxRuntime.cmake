@@ -8,7 +8,7 @@
 # --as-needed is tried on this linker, not assumed.
 include(CheckLinkerFlag)
 
-function(tarvix_lean target)
+function(tarvix_no_cxx_runtime target)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     return()
   endif()

@@ -2,22 +2,22 @@
 # The tool compiles and links for macOS 11.0 (x86_64, arm64) and FreeBSD
 # 14.0 (x86_64, aarch64) with the release's zig, warnings as errors: each
 # binary's format, the oldest system it asks for, the libraries it loads
-# (the system's C library alone), and the hardening each target can have.
+# (the system's C library alone), and the hardening each system and machine can have.
 # Nothing here runs them, so none is published.
 source .ci/lib.sh
 need_build file llvm-14
 toolchain >/dev/null
-for target in x86_64-macos.11.0 aarch64-macos.11.0 x86_64-freebsd.14.0 aarch64-freebsd.14.0; do
-  echo "== $target"
-  dir=build-$target
+for zig_target in x86_64-macos.11.0 aarch64-macos.11.0 x86_64-freebsd.14.0 aarch64-freebsd.14.0; do
+  echo "== $zig_target"
+  dir=build-$zig_target
   rm -rf "$dir"
-  cmake -S . -B "$dir" --toolchain cmake/zig.cmake -DTARVIX_ZIG_TARGET="$target" \
+  cmake -S . -B "$dir" --toolchain cmake/zig.cmake -DTARVIX_ZIG_TARGET="$zig_target" \
     -DBUILD_TESTING=OFF -DTARVIX_WERROR=ON >/dev/null
   cmake --build "$dir" --parallel "$(nproc)"
   file "$dir/tarvix" | tee "$tmp/file"
-  case $target in
+  case $zig_target in
   *-macos.*)
-    machine=${target%%-*}
+    machine=${zig_target%%-*}
     [ "$machine" = aarch64 ] && machine=arm64
     grep -F "Mach-O 64-bit $machine executable" "$tmp/file" >/dev/null ||
       { echo "$dir/tarvix is not a Mach-O program for $machine"; exit 1; }
@@ -32,7 +32,7 @@ for target in x86_64-macos.11.0 aarch64-macos.11.0 x86_64-freebsd.14.0 aarch64-f
     ;;
   *-freebsd.*)
     machine=x86-64
-    [ "${target%%-*}" = aarch64 ] && machine='ARM aarch64'
+    [ "${zig_target%%-*}" = aarch64 ] && machine='ARM aarch64'
     grep -F "$machine" "$tmp/file" | grep -F 'for FreeBSD 14.0' | grep -F 'interpreter /libexec/ld-elf.so.1' \
       >/dev/null || { echo "$dir/tarvix is not a FreeBSD 14.0 program for $machine"; exit 1; }
     readelf -dW "$dir/tarvix" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' >"$tmp/loads"
@@ -49,5 +49,5 @@ for target in x86_64-macos.11.0 aarch64-macos.11.0 x86_64-freebsd.14.0 aarch64-f
   else
     [ "$clash" = absent ] || { echo "$dir: no stack clash protection"; exit 1; }
   fi
-  echo "$dir/tarvix: $target, loads $(tr '\n' ' ' <"$tmp/loads")"
+  echo "$dir/tarvix: $zig_target, loads $(tr '\n' ' ' <"$tmp/loads")"
 done
