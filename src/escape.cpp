@@ -122,8 +122,9 @@ char* write(const unsigned char* bytes, std::size_t size, bool as_they_are, char
     return out;
 }
 
-// Whether showing the character of range `r` after one that `before` says
-// what may follow spends one of the text's contested characters.
+// Whether showing the character of range `r` spends one of the text's
+// contested characters. `before` is what the character before it lets
+// follow.
 bool contested(const unicode::range* r, const terminal_escaper::joinable& before)
 {
     switch (kind_of(r)) {
@@ -147,9 +148,10 @@ bool contested(const unicode::range* r, const terminal_escaper::joinable& before
 
 enum class fate : unsigned char { shown, escaped, waiting };
 
-// The fate of the first of `count` sequences, after a character that
-// `before` says what may follow, in a text or name that has had a tab or
-// not; `ended` says that nothing comes after the last.
+// The fate of the first of `count` waiting sequences: shown, escaped, or
+// not known until more arrives. `before` is what the character before it
+// lets follow. `had_tab` says the text or name has had a tab already.
+// `ended` says that nothing comes after the last sequence.
 fate fate_of(const sequence* s, std::size_t count, bool ended,
              const terminal_escaper::joinable& before, unsigned contested_left, bool had_tab,
              terminal_escaper::source from, bool keep_backslash)
@@ -238,8 +240,8 @@ fate fate_of(const sequence* s, std::size_t count, bool ended,
     return fate::escaped;
 }
 
-// What follows a character of range `r` shown after one that `last` says
-// what may follow.
+// What may follow a character of range `r`, once it is shown. `last` is
+// what the character before it let follow.
 terminal_escaper::joinable after(const unicode::range* r, const terminal_escaper::joinable& last)
 {
     terminal_escaper::joinable next;

@@ -16,17 +16,20 @@ constexpr int standard_error = 2;
 
 // One read from `fd`, as read(2) makes it: the count, 0 at the end, or -1
 // with errno set. A signal that interrupts it is no failure: the read is
-// made again, so EINTR never comes back, unless the run has been stopped:
-// then a read that waits returns 0, as at the end.
+// made again, so EINTR never comes back. After a stop (catch_stops), a read
+// that waits returns 0, as at the end.
 long long read(int fd, char* into, std::size_t want);
 
-// Lets a stop end the run in order rather than at once: SIGINT, SIGTERM
-// and SIGHUP (those not ignored when the run began), or on Windows the
-// console's Ctrl-C, Ctrl-Break and close. After one, stopped() says which,
-// and reads of `input` (-1 for none) return 0, as at the end, a read that
-// waits included; the run writes the whole lines found so far and ends
-// with end_stopped(), as that stop ends a process. A second stop ends it
-// at once.
+// Lets a stop end the run in order, rather than at once. The stops are
+// SIGINT, SIGTERM and SIGHUP (those not ignored when the run began), and
+// on Windows the console's Ctrl-C, Ctrl-Break and close.
+// After a stop:
+// - stopped() says which stop came;
+// - reads of `input` (-1 for none) return 0, as at the end, even one that
+//   is waiting;
+// - the run writes the whole lines found so far, then calls end_stopped(),
+//   which ends it as that stop ends a process.
+// A second stop ends the run at once.
 void catch_stops(int input);
 
 // The stop that came, or 0.
