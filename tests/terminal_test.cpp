@@ -8,7 +8,6 @@
 #include "report_cases.hpp"
 
 #include <cerrno>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>

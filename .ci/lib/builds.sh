@@ -101,16 +101,13 @@ package_windows() {
 # needs a commit checks the change being made, not the last commit; and
 # nothing depends on how deep this clone is, or which tags it carries.
 own_history() {
-  local index tree
+  local index=$tmp/own-history.index tree
   mkdir "$1"
   # The working tree as a tree object, through an index of its own: the
   # checkout's index and files are not touched.
-  index=$(mktemp)
-  rm -f "$index"
   GIT_INDEX_FILE=$index git read-tree HEAD
   GIT_INDEX_FILE=$index git add -A
   tree=$(GIT_INDEX_FILE=$index git write-tree)
-  rm -f "$index"
   git archive "$tree" | tar -x -C "$1"
   git show HEAD:cmake/source-commit >"$1/cmake/source-commit"
   export GIT_AUTHOR_NAME=CI GIT_AUTHOR_EMAIL=ci@tarvix.invalid GIT_COMMITTER_NAME=CI GIT_COMMITTER_EMAIL=ci@tarvix.invalid

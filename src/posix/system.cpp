@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
-
 #include <ctime>
 
 #include <fcntl.h>
